@@ -1,0 +1,72 @@
+// The exchange file JWC_TEMP.TXT: reading the host's lines, writing our answer.
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "exchange/jg_data.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
+#include "util/files.h"
+#include "util/lines.h"
+#include "util/utf.h"
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+  MojiCode = false;
+  if (!FileThere(fn)) return false;
+  std::string bytes;
+  if (!ReadWholeFile(fn, bytes)) return false;
+  LoadBytes(bytes);
+  return false;
+}
+
+void TJGdata::LoadBytes(std::string_view bytes) {
+  DecodedText decoded = DecodeTextBytes(bytes);
+  MojiCode = decoded.encoding == TextEncoding::kUtf8;
+  LoadText(decoded.text);
+}
+
+void TJGdata::LoadText(std::u16string_view text) {
+  ForEachLine(text, [this](std::u16string_view line) { ParseLine(line); });
+}
+
+void TJGdata::SendMem(std::u16string s) { AppendByRule(t_Mem, t_MemN) = std::move(s); }
+
+void TJGdata::StopJwwGaibu() {
+  t_MemN = 0;
+  t_Mem.Release();
+}
+
+std::string TJGdata::AnswerBytes() const {
+  static constexpr std::u16string_view kEmptyAnswer = u"hq";
+  const int line_count = t_MemN < t_Mem.Stored() ? t_MemN : t_Mem.Stored();
+  auto for_each_answer_line = [&](auto&& each) {
+    if (line_count == 0) {
+      each(kEmptyAnswer);
+      return;
+    }
+    for (int i = 0; i < line_count; ++i) each(std::u16string_view(t_Mem[i]));
+  };
+  std::string bytes;
+  if (MojiCode) {
+    bytes = "\xEF\xBB\xBF";
+    for_each_answer_line([&bytes](std::u16string_view line) {
+      AppendUtf8(bytes, line);
+      bytes += "\r\n";
+    });
+    return bytes;
+  }
+  std::u16string text;
+  for_each_answer_line([&text](std::u16string_view line) {
+    text += line;
+    text += u"\r\n";
+  });
+  return EncodeAnsi(text);
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+  // The host must never read a half-written or stale answer: either the whole answer is
+  // in place, or no file is there at all.
+  if (!ReplaceFileContents(fn, AnswerBytes()) && FileThere(fn)) FileRemove(fn);
+  return false;
+}

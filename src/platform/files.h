@@ -1,0 +1,22 @@
+// Files by UTF-16 path. Nothing here throws; every operation says whether it worked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// True when a file exists at path (links followed); false for the empty path.
+bool PathIsFile(const std::u16string& path);
+
+// Reads the whole file into bytes. False when it cannot be opened or read.
+bool ReadWholeFile(const std::u16string& path, std::string& bytes);
+
+// Writes bytes into a new temporary file in the folder of path, flushes it to the disk and
+// then puts it in the place of path in one step. On any failure the temporary file is
+// removed, path is left as it was, and the result is false.
+bool ReplaceFileContents(const std::u16string& path, std::string_view bytes);
+
+// Deletes the file at path; false when that fails or path is empty.
+bool DeleteFileAt(const std::u16string& path);
+
+// Full path of the running executable.
+std::u16string ExecutablePath();

@@ -1,0 +1,94 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "platform/file_fault.h"
+#include "platform/files.h"
+#include "util/utf.h"
+
+namespace {
+
+std::string NativePath(const std::u16string& path) { return Utf16ToUtf8(path); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::string TemporaryPathFor(const std::string& target) {
+  return target + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+}  // namespace
+
+bool PathIsFile(const std::u16string& path) {
+  if (path.empty()) return false;
+  struct stat info {};
+  return ::stat(NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return false;
+  int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  bool ok = true;
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
+bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
+  if (path.empty()) return false;
+  const FileStep fault = CurrentFileFault();
+  const std::string target = NativePath(path);
+  const std::string temporary = TemporaryPathFor(target);
+  if (fault == FileStep::kCreate) return false;
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  // A failed write leaves a partly written temporary file behind it, as a full disk does.
+  bool ok = fault == FileStep::kWrite ? (WriteAll(fd, bytes.substr(0, bytes.size() / 2)), false) : WriteAll(fd, bytes);
+  ok = ok && fault != FileStep::kFlush && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && fault != FileStep::kReplace && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool DeleteFileAt(const std::u16string& path) {
+  if (path.empty()) return false;
+  return ::unlink(NativePath(path).c_str()) == 0;
+}
+
+std::u16string ExecutablePath() {
+  std::string buffer(PATH_MAX, '\0');
+  ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+  if (length <= 0) return {};
+  buffer.resize(static_cast<std::size_t>(length));
+  return Utf8ToUtf16(buffer);
+}

@@ -1,0 +1,110 @@
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_fault.h"
+#include "platform/files.h"
+#include "platform/win32_text.h"
+
+namespace {
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  bool ok() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  bool Close() {
+    if (handle_ == INVALID_HANDLE_VALUE) return true;
+    bool closed = CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+std::wstring TemporaryPathFor(const std::wstring& target) {
+  return target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+}
+
+}  // namespace
+
+bool PathIsFile(const std::u16string& path) {
+  if (path.empty()) return false;
+  DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return false;
+  FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.ok()) return false;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  char buffer[1 << 16];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+      bytes.clear();
+      return false;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, got);
+  }
+  return true;
+}
+
+bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
+  if (path.empty()) return false;
+  const FileStep fault = CurrentFileFault();
+  const std::wstring target = ToWide(path);
+  const std::wstring temporary = TemporaryPathFor(target);
+  if (fault == FileStep::kCreate) return false;
+  FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.ok()) return false;
+  // A failed write leaves a partly written temporary file behind it, as a full disk does.
+  bool ok = fault == FileStep::kWrite ? (WriteAll(file.get(), bytes.substr(0, bytes.size() / 2)), false)
+                                      : WriteAll(file.get(), bytes);
+  ok = ok && fault != FileStep::kFlush && FlushFileBuffers(file.get()) != 0;
+  ok = file.Close() && ok;
+  ok = ok && fault != FileStep::kReplace &&
+       MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  if (!ok) DeleteFileW(temporary.c_str());
+  return ok;
+}
+
+bool DeleteFileAt(const std::u16string& path) {
+  if (path.empty()) return false;
+  return DeleteFileW(ToWide(path).c_str()) != 0;
+}
+
+std::u16string ExecutablePath() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      return FromWide(buffer);
+    }
+    if (buffer.size() >= 32768) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}

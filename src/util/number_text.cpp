@@ -1,0 +1,260 @@
+#include "util/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int HexDigitValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+std::size_t SkipBlanks(std::u16string_view s, std::size_t i) {
+  while (i < s.size() && s[i] == u' ') ++i;
+  return i;
+}
+
+// Length of the hexadecimal prefix at position i ("$", "x", "X", "0x", "0X"), or 0.
+std::size_t HexPrefixLength(std::u16string_view s, std::size_t i) {
+  if (i >= s.size()) return 0;
+  if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') return 1;
+  if (s[i] == u'0' && i + 1 < s.size() && (s[i + 1] == u'x' || s[i + 1] == u'X')) return 2;
+  return 0;
+}
+
+int ReadHexadecimal(std::u16string_view digits, bool negative) {
+  if (digits.empty() || digits.size() > 8) return 0;
+  std::uint32_t value = 0;
+  for (char16_t c : digits) {
+    int digit = HexDigitValue(c);
+    if (digit < 0) return 0;
+    value = value * 16u + static_cast<std::uint32_t>(digit);
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int>(value);  // modular since C++20: keeps the 32 bits
+}
+
+int ReadDecimal(std::u16string_view digits, bool negative) {
+  if (digits.empty()) return 0;
+  constexpr std::int64_t kLimit = 2147483648LL;  // magnitude of the most negative Integer
+  std::int64_t magnitude = 0;
+  for (char16_t c : digits) {
+    if (!IsDecimalDigit(c)) return 0;
+    magnitude = magnitude * 10 + (c - u'0');
+    if (magnitude > kLimit) return 0;
+  }
+  if (!negative && magnitude == kLimit) return 0;
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// Copies the validated real syntax of s (without leading blanks and a leading "+") into
+// ascii. Returns false when s is not a real of our syntax or holds no digit at all.
+bool CopyRealSyntax(std::u16string_view s, std::string& ascii) {
+  std::size_t i = SkipBlanks(s, 0);
+  ascii.clear();
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+    if (s[i] == u'-') ascii.push_back('-');
+    ++i;
+  }
+  std::size_t mantissa_digits = 0;
+  while (i < s.size() && IsDecimalDigit(s[i])) {
+    ascii.push_back(static_cast<char>(s[i++]));
+    ++mantissa_digits;
+  }
+  if (i < s.size() && s[i] == u'.') {
+    ascii.push_back('.');
+    ++i;
+    while (i < s.size() && IsDecimalDigit(s[i])) {
+      ascii.push_back(static_cast<char>(s[i++]));
+      ++mantissa_digits;
+    }
+  }
+  if (mantissa_digits == 0) return false;  // a lone "." reads as 0 like any non-number
+  if (i < s.size() && (s[i] == u'E' || s[i] == u'e')) {
+    ascii.push_back('e');
+    ++i;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ascii.push_back(static_cast<char>(s[i++]));
+    std::size_t exponent_digits = 0;
+    while (i < s.size() && IsDecimalDigit(s[i])) {
+      ascii.push_back(static_cast<char>(s[i++]));
+      ++exponent_digits;
+    }
+    if (exponent_digits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// Significant digits and exponent of a positive finite double: value = 0.digits × 10^exponent.
+struct DecimalDigits {
+  std::array<char, 17> digits{};
+  int count = 0;
+  int exponent = 0;
+};
+
+// Reads the output of to_chars in scientific form ("d.ddde+XX") into digits and exponent.
+DecimalDigits ReadScientific(const char* first, const char* last, int max_digits) {
+  DecimalDigits result;
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (result.count < max_digits) result.digits[static_cast<std::size_t>(result.count++)] = *p;
+  }
+  int scientific_exponent = 0;
+  if (p != last) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), last, scientific_exponent);
+  result.exponent = scientific_exponent + 1;
+  return result;
+}
+
+// True when the exact binary value of a is the midpoint between two 15-digit decimals:
+// its exact decimal expansion is fifteen digits, a 5 and nothing else.
+bool IsExactFifteenDigitTie(double a) {
+  char near[40];
+  auto seventeen = std::to_chars(near, near + sizeof near, a, std::chars_format::scientific, 16);
+  DecimalDigits probe = ReadScientific(near, seventeen.ptr, 17);
+  if (probe.digits[15] != '5' || probe.digits[16] != '0') return false;
+  // 767 significant digits hold the exact expansion of any double.
+  static thread_local std::array<char, 800> exact;
+  auto full = std::to_chars(exact.data(), exact.data() + exact.size(), a, std::chars_format::scientific, 780);
+  int significant = 0;
+  for (const char* p = exact.data(); p != full.ptr && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    ++significant;
+    if (significant == 16 && *p != '5') return false;
+    if (significant > 16 && *p != '0') return false;
+  }
+  return true;
+}
+
+void RoundUpLastDigit(DecimalDigits& d) {
+  int i = d.count - 1;
+  while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+    d.digits[static_cast<std::size_t>(i)] = '0';
+    --i;
+  }
+  if (i >= 0) {
+    ++d.digits[static_cast<std::size_t>(i)];
+  } else {
+    d.digits[0] = '1';
+    ++d.exponent;
+  }
+}
+
+// The digits of a rounded to 15 significant digits, trailing zeros dropped.
+DecimalDigits FifteenDigits(double a) {
+  char buffer[40];
+  auto shortest = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific);
+  DecimalDigits result = ReadScientific(buffer, shortest.ptr, 17);
+  // For a normal double, a shortest form of at most 15 digits is also the nearest 15-digit
+  // decimal: 15-digit decimals lie more than two units in the last place apart. Subnormal
+  // doubles are too coarse for that and take the long way.
+  if (result.count > 15 || a < std::numeric_limits<double>::min()) {
+    if (IsExactFifteenDigitTie(a)) {
+      // to_chars would round the tie to even; ours goes away from zero: the first
+      // fifteen exact digits plus one unit in the last place.
+      auto exact = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 16);
+      result = ReadScientific(buffer, exact.ptr, 15);
+      RoundUpLastDigit(result);
+    } else {
+      auto rounded = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 14);
+      result = ReadScientific(buffer, rounded.ptr, 15);
+    }
+  }
+  while (result.count > 1 && result.digits[static_cast<std::size_t>(result.count - 1)] == '0') --result.count;
+  return result;
+}
+
+void AppendAscii(std::u16string& out, const char* first, const char* last) {
+  for (const char* p = first; p != last; ++p) out.push_back(static_cast<char16_t>(*p));
+}
+
+}  // namespace
+
+std::u16string BoolToStr01(bool b) { return b ? u"1" : u"0"; }
+
+int StrToIntZ(std::u16string_view s) {
+  std::size_t i = SkipBlanks(s, 0);
+  bool negative = false;
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+  std::size_t prefix = HexPrefixLength(s, i);
+  if (prefix > 0) return ReadHexadecimal(s.substr(i + prefix), negative);
+  return ReadDecimal(s.substr(i), negative);
+}
+
+std::u16string IntToText(int n) {
+  std::u16string out;
+  AppendIntText(out, n);
+  return out;
+}
+
+void AppendIntText(std::u16string& out, int n) {
+  char buffer[16];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+  AppendAscii(out, buffer, result.ptr);
+}
+
+double StrToFloatZ(std::u16string_view s) {
+  thread_local std::string ascii;
+  if (!CopyRealSyntax(s, ascii)) return 0.0;
+  double value = 0.0;
+  auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return 0.0;
+  if (!std::isfinite(value)) return 0.0;
+  return value;
+}
+
+std::u16string FloatToText(double x) {
+  std::u16string out;
+  AppendFloatText(out, x);
+  return out;
+}
+
+void AppendFloatText(std::u16string& out, double x) {
+  if (std::isnan(x)) {
+    out += u"NAN";
+    return;
+  }
+  if (std::isinf(x)) {
+    out += x < 0 ? u"-INF" : u"INF";
+    return;
+  }
+  if (x == 0) {
+    out.push_back(u'0');
+    return;
+  }
+  if (x < 0) out.push_back(u'-');
+  DecimalDigits d = FifteenDigits(std::fabs(x));
+  const int count = d.count;
+  const int e = d.exponent;
+  auto digit = [&d](int i) { return static_cast<char16_t>(d.digits[static_cast<std::size_t>(i)]); };
+  if (e >= -3 && e <= 15) {
+    if (e >= 1) {
+      for (int i = 0; i < e; ++i) out.push_back(i < count ? digit(i) : u'0');
+      if (count > e) {
+        out.push_back(u'.');
+        for (int i = e; i < count; ++i) out.push_back(digit(i));
+      }
+    } else {
+      out += u"0.";
+      out.append(static_cast<std::size_t>(-e), u'0');
+      for (int i = 0; i < count; ++i) out.push_back(digit(i));
+    }
+    return;
+  }
+  out.push_back(digit(0));
+  if (count > 1) {
+    out.push_back(u'.');
+    for (int i = 1; i < count; ++i) out.push_back(digit(i));
+  }
+  out.push_back(u'E');
+  AppendIntText(out, e - 1);
+}

@@ -1,0 +1,135 @@
+#include "util/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "util/utf.h"
+
+namespace {
+
+struct IntCase {
+  const char16_t* text;
+  int value;
+};
+
+TEST(StrToIntZ, ReadsTheIntegerSyntaxOrZero) {
+  const IntCase cases[] = {
+      {u"12", 12},           {u" -7", -7},          {u"   +8", 8},          {u"$F", 15},
+      {u"0x1a", 26},         {u"0X1A", 26},         {u"x10", 16},           {u"X10", 16},
+      {u"-$10", -16},        {u"12a", 0},           {u"1.5", 0},            {u"", 0},
+      {u"$", 0},             {u"-", 0},             {u"+", 0},              {u" ", 0},
+      {u"7 ", 0},            {u"- 7", 0},           {u"\t7", 0},            {u"0x", 0},
+      {u"2147483647", 2147483647},                  {u"2147483648", 0},     {u"-2147483648", -2147483647 - 1},
+      {u"-2147483649", 0},   {u"99999999999999999999", 0},                   {u"$7FFFFFFF", 2147483647},
+      {u"$80000000", -2147483647 - 1},              {u"$FFFFFFFF", -1},     {u"-$FFFFFFFF", 1},
+      {u"$00000001", 1},     {u"$000000001", 0},    {u"$1G", 0},            {u"00012", 12},
+      {u"\uFF11", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrToIntZ(c.text), c.value) << Utf16ToUtf8(c.text);
+  }
+}
+
+TEST(IntToText, WritesPlainDecimal) {
+  EXPECT_EQ(IntToText(0), u"0");
+  EXPECT_EQ(IntToText(-15), u"-15");
+  EXPECT_EQ(IntToText(2147483647), u"2147483647");
+  EXPECT_EQ(IntToText(-2147483647 - 1), u"-2147483648");
+  EXPECT_EQ(BoolToStr01(true), u"1");
+  EXPECT_EQ(BoolToStr01(false), u"0");
+}
+
+struct RealCase {
+  const char16_t* text;
+  double value;
+};
+
+TEST(StrToFloatZ, ReadsTheRealSyntaxOrZero) {
+  const RealCase cases[] = {
+      {u"2.5", 2.5},       {u"-1e3", -1000},     {u"1.5E+2", 150},  {u" 3", 3},       {u"3 ", 0},
+      {u"1,5", 0},         {u"1e", 0},           {u"abc", 0},       {u"", 0},         {u".", 0},
+      {u".5", 0.5},        {u"5.", 5},           {u"+.5e1", 5},     {u"-0", 0},       {u"1e-2", 0.01},
+      {u"1E999", 0},       {u"-1e999", 0},       {u"1e-400", 0},    {u"0x10", 0},     {u"inf", 0},
+      {u"nan", 0},         {u"1e+", 0},          {u"e5", 0},        {u"--1", 0},      {u"1.2.3", 0},
+      {u"\t1", 0},         {u"1\u3000", 0},      {u"\uFF11", 0},
+      {u"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {u"0.000000000000000000000000000001", 1e-30},
+      {u"4.9406564584124654e-324", 4.9406564584124654e-324},
+      {u"1.7976931348623157e308", 1.7976931348623157e308},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrToFloatZ(c.text), c.value) << Utf16ToUtf8(c.text);
+  }
+  EXPECT_FALSE(std::signbit(StrToFloatZ(u"abc")));
+}
+
+struct TextCase {
+  double value;
+  const char16_t* text;
+};
+
+TEST(FloatToText, WritesTheGeneralFormat) {
+  const TextCase cases[] = {
+      {3, u"3"},
+      {2.5, u"2.5"},
+      {-0.125, u"-0.125"},
+      {0.0001, u"0.0001"},
+      {0.00001, u"1E-5"},
+      {1.5e-4, u"0.00015"},
+      {-2.5e-7, u"-2.5E-7"},
+      {1e20, u"1E20"},
+      {1e15, u"1E15"},
+      {123456789012345.0, u"123456789012345"},
+      {123456789012344.5, u"123456789012345"},
+      {-123456789012344.5, u"-123456789012345"},
+      {1.0 / 3.0, u"0.333333333333333"},
+      {2.0 / 3.0, u"0.666666666666667"},
+      {100.0000000000001, u"100"},
+      {0, u"0"},
+      {-0.0, u"0"},
+      {10, u"10"},
+      {1234.5, u"1234.5"},
+      {999999999999999.9, u"1E15"},
+      {0.1 + 0.2, u"0.3"},
+      {5e-324, u"4.94065645841247E-324"},
+      {1.7976931348623157e308, u"1.79769313486232E308"},
+      {std::numeric_limits<double>::quiet_NaN(), u"NAN"},
+      {std::numeric_limits<double>::infinity(), u"INF"},
+      {-std::numeric_limits<double>::infinity(), u"-INF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FloatToText(c.value), c.text) << c.value;
+  }
+}
+
+// Ties at the fifteenth digit round away from zero; everything else rounds to nearest.
+TEST(FloatToText, RoundsExactTiesAwayFromZero) {
+  // 0.5 steps are exact in binary; each value is a 15-digit decimal plus one half.
+  EXPECT_EQ(FloatToText(100000000000000.5), u"100000000000001");
+  EXPECT_EQ(FloatToText(999999999999999.5), u"1E15");
+  EXPECT_EQ(FloatToText(123456789012345.5), u"123456789012346");
+  // Not a tie in binary (1.00000000000000510...): plain nearest, up.
+  EXPECT_EQ(FloatToText(1.000000000000005), u"1.00000000000001");
+  // 999999999999999.875 is no tie either: nearest is 1E15.
+  EXPECT_EQ(FloatToText(999999999999999.875), u"1E15");
+}
+
+// A decimal of fifteen significant digits survives text -> real -> text -> real.
+TEST(FloatToText, FifteenDigitDecimalsRoundTrip) {
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<std::int64_t> mantissa(100000000000000, 999999999999999);
+  std::uniform_int_distribution<int> exponent(-40, 40);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string decimal = std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
+    const double value = StrToFloatZ(Utf8ToUtf16(decimal));
+    ASSERT_NE(value, 0.0) << decimal;
+    EXPECT_EQ(StrToFloatZ(FloatToText(value)), value) << decimal;
+  }
+}
+
+}  // namespace
