@@ -1,0 +1,12 @@
+// The subcommands of ruvodim-cli. Each takes the arguments after its name and returns the
+// process exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using CliArgs = std::vector<std::u16string>;
+
+// Exit codes shared by the subcommands.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;

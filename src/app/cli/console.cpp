@@ -1,0 +1,29 @@
+#include "app/cli/console.h"
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+void WriteBytes(std::FILE* stream, std::string_view bytes) {
+#ifdef _WIN32
+  // No CR inserted before LF: what we print is what the file holds.
+  static const bool binary = [] {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return true;
+  }();
+  (void)binary;
+#endif
+  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+void WriteStdout(std::string_view bytes) { WriteBytes(stdout, bytes); }
+void WriteStderr(std::string_view bytes) { WriteBytes(stderr, bytes); }

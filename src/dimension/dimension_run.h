@@ -1,0 +1,65 @@
+// The parallel dimension run: from the exchange data and the dialog's settings to a stack of
+// baseline dimensions in the output buffer. It shows progress through a status sink and
+// knows nothing of any window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TJGdata;
+
+// Every value the run reads from the dialog, captured once at its start. Distances are
+// still in paper millimetres here; the run scales them by the current layer group.
+struct DimSettings {
+  int start_marker = 0;      // ComboBox1: end-marker kind 0 .. 11 at the start of each line
+  int end_marker = 0;        // ComboBox2: kind at the far end
+  double marker_scale = 1;   // Edit1
+  double arrow_length = 3;   // Edit7, paper mm
+  double arrow_angle = 15;   // Edit8, degrees
+  int text_type = 0;         // ComboBox3: 0 the host's current type, 1 .. 10 type No1 .. No10
+  std::u16string prefix;     // Edit2, empty when it holds only blanks
+  std::u16string suffix;     // Edit3, likewise
+  int decimals = 3;          // ComboBox4: 0 .. 8 decimals
+  int rounding = 2;          // ComboBox5: 0 cut, 1 up, 2 half up
+  int zero_display = 0;      // RadioGroup1: 0 trailing zeros removed, 1 kept
+  int unit = 0;              // RadioGroup2: 0 mm, 1 m
+  bool comma = false;        // CheckBox1
+  bool add_unit = false;     // CheckBox2
+  bool full_width = false;   // CheckBox3
+  bool dim_entity = false;   // CheckBox4
+  double text_distance = 0.5;      // Edit4, paper mm
+  double clearance = 2;            // Edit5, paper mm
+  double overshoot = 2;            // Edit6, paper mm
+  double reverse_overshoot = 2;    // Edit9, paper mm
+  double line_pitch = 5;           // Edit10, paper mm
+  int narrow_gap = 0;        // RadioGroup3: 0 outside arrows, 1 slash, 2 dot
+  bool take_near_ends = false;     // CheckBox5
+  bool take_far_ends = false;      // CheckBox6
+  bool take_points = false;        // CheckBox7
+  bool take_centres = false;       // CheckBox8
+  bool take_arc_ends = false;      // CheckBox9
+};
+
+// Where the measurement points come from.
+enum class PointSource {
+  kSelection,         // the selected entities, as the check boxes choose
+  kIndicatedPoints,   // indicated points 2, 3, ... (the command-line argument "1")
+};
+
+// Receives the run's progress texts; a dialog shows each at once.
+class DimStatusSink {
+ public:
+  virtual ~DimStatusSink() = default;
+  virtual void ShowStatus(std::u16string_view text) = 0;
+};
+
+enum class DimRunOutcome {
+  kDrawn,         // the dimensions are in the output buffer, ready to be saved
+  kTooFewPoints,  // fewer than two points: nothing written after the check, nothing to save
+};
+
+// The message shown when the run ends with kTooFewPoints.
+inline constexpr std::u16string_view kTooFewPointsMessage = u"寸法線を作図するには計測点が２つ以上必要です。";
+
+// Writes the whole stack into jg's output buffer (it does not save it).
+DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status);

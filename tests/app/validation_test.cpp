@@ -1,0 +1,83 @@
+#include "app/validation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "util/utf.h"
+
+namespace {
+
+// The dialog's defaults with a text type chosen: every check passes.
+DialogValues Passing() {
+  DialogValues values;
+  values.ComboBox3 = 0;
+  return values;
+}
+
+struct Case {
+  const char* what;
+  std::function<void(DialogValues&)> change;
+  ControlId control;
+  const char16_t* message;
+};
+
+}  // namespace
+
+TEST(Validation, DefaultsWithATextTypePass) { EXPECT_FALSE(ValidateForOk(Passing()).has_value()); }
+
+TEST(Validation, TheFirstFailingCheckNamesItsControlAndMessage) {
+  const Case cases[] = {
+      {"no start marker", [](DialogValues& v) { v.ComboBox1 = -1; }, ControlId::ComboBox1, u"始点側の端点・矢印を指定して下さい"},
+      {"no end marker", [](DialogValues& v) { v.ComboBox2 = -1; }, ControlId::ComboBox2, u"終点側の端点・矢印を指定して下さい"},
+      {"scale 0", [](DialogValues& v) { v.Edit1 = u"0"; }, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
+      {"scale text", [](DialogValues& v) { v.Edit1 = u"abc"; }, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
+      {"length 0", [](DialogValues& v) { v.Edit7 = u"0"; }, ControlId::Edit7, u"矢印の長さを入力して下さい"},
+      {"length 1000.5", [](DialogValues& v) { v.Edit7 = u"1000.5"; }, ControlId::Edit7, u"矢印の長さを入力して下さい"},
+      {"angle 180", [](DialogValues& v) { v.Edit8 = u"180"; }, ControlId::Edit8, u"矢印の角度を入力して下さい"},
+      {"no text type", [](DialogValues& v) { v.ComboBox3 = -1; }, ControlId::ComboBox3, u"寸法値の文字種類を指定して下さい"},
+      {"no precision", [](DialogValues& v) { v.ComboBox4 = -1; }, ControlId::ComboBox4, u"寸法値の精度を指定して下さい"},
+      {"no rounding", [](DialogValues& v) { v.ComboBox5 = -1; }, ControlId::ComboBox5, u"寸法値の丸め方法を指定して下さい"},
+      {"no zeros", [](DialogValues& v) { v.RadioGroup1 = -1; }, ControlId::RadioGroup1,
+       u"寸法値の小数点以下０表示を無しか有りか指定して下さい"},
+      {"no unit", [](DialogValues& v) { v.RadioGroup2 = -1; }, ControlId::RadioGroup2, u"寸法値の単位をmmかｍか指定して下さい"},
+      {"clearance", [](DialogValues& v) { v.Edit5 = u"-0.1"; }, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい"},
+      {"overshoot", [](DialogValues& v) { v.Edit6 = u"-1"; }, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい"},
+      {"reverse", [](DialogValues& v) { v.Edit9 = u"-1"; }, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい"},
+      {"pitch", [](DialogValues& v) { v.Edit10 = u"-1"; }, ControlId::Edit10, u"寸法線の間隔を入力して下さい"},
+      {"order: step 1 before 6", [](DialogValues& v) { v.ComboBox1 = -1; v.ComboBox3 = -1; }, ControlId::ComboBox1,
+       u"始点側の端点・矢印を指定して下さい"},
+      {"order: step 5 before 6", [](DialogValues& v) { v.Edit8 = u"0"; v.ComboBox3 = -1; }, ControlId::Edit8,
+       u"矢印の角度を入力して下さい"},
+  };
+  for (const Case& c : cases) {
+    DialogValues values = Passing();
+    c.change(values);
+    auto failure = ValidateForOk(values);
+    ASSERT_TRUE(failure.has_value()) << c.what;
+    EXPECT_EQ(failure->control, c.control) << c.what;
+    EXPECT_EQ(failure->message, c.message) << c.what;
+  }
+}
+
+TEST(Validation, BoundsAndUncheckedFields) {
+  const std::function<void(DialogValues&)> passing[] = {
+      [](DialogValues& v) { v.Edit7 = u"1000"; },
+      [](DialogValues& v) { v.Edit8 = u"179.9"; },
+      [](DialogValues& v) { v.Edit1 = u"0.01"; },
+      [](DialogValues& v) { v.Edit5 = u"abc"; },  // reads as 0
+      [](DialogValues& v) { v.Edit4 = u"-3"; },   // never checked
+      [](DialogValues& v) { v.Edit10 = u"0"; },
+  };
+  for (const auto& change : passing) {
+    DialogValues values = Passing();
+    change(values);
+    EXPECT_FALSE(ValidateForOk(values).has_value());
+  }
+}
+
+TEST(ControlNames, RoundTrip) {
+  EXPECT_EQ(ControlIdFromName(u"Edit10"), ControlId::Edit10);
+  EXPECT_EQ(ControlName(ControlId::CheckBox9), u"CheckBox9");
+  EXPECT_FALSE(ControlIdFromName(u"Edit11").has_value());
+}
