@@ -1,0 +1,39 @@
+// Points, angles and ellipses in the drawing plane. Angles are degrees, counter-clockwise,
+// unless a name ends in Rad. Nothing here fails or keeps state.
+#pragma once
+
+// The one tolerance that decides equality of coordinates, lengths and angles.
+inline constexpr double kTolerance = 1e-10;
+
+// Degrees to radians, as stored (pi / 180 to 20 digits); every degree in the run uses it.
+inline constexpr double kDegreeToRadian = 0.017453292519943277778;
+
+// 2 pi written to 15 significant digits, as VectorAngleRad adds it.
+inline constexpr double kFullTurnRad = 6.28318530717958;
+
+// (x, y) turned about (cx, cy) by angle.
+void RotatePoint(double& xo, double& yo, double x, double y, double cx, double cy, double angle);
+void RotatePointRad(double& xo, double& yo, double x, double y, double cx, double cy, double angle);
+
+// Direction of (dx, dy): 0 <= a < 360 (radians: 0 <= a < 2 pi). A vector shorter than 1e-14
+// in both coordinates, and one within 1e-10 of the positive x axis, gives 0.
+double VectorAngle(double dx, double dy);
+double VectorAngleRad(double dx, double dy);
+
+// a brought into 0 <= a < 360; within 1e-10 of 0 or 360 gives 0. A non-finite angle comes
+// back as it is.
+double NormalizeAngle(double a);
+
+// sqrt(dx^2 + dy^2); when the squares overflow, the exact hypot, so huge coordinates still
+// give a finite length.
+double PointDistance(double x1, double y1, double x2, double y2);
+
+// Point of parameter t on the ellipse with centre (cx, cy), semi-axis r along its own x
+// direction, flatness flat (other semi-axis / r) and tilt (the angle of its x direction).
+void EllipsePoint(double& xo, double& yo, double cx, double cy, double r, double flat, double tilt, double t);
+void EllipsePointRad(double& xo, double& yo, double cx, double cy, double r, double flat, double tilt, double t);
+
+// |a - b| <= 1e-10.
+bool SameReal(double a, double b);
+
+void SwapReal(double& a, double& b);
