@@ -10,3 +10,6 @@ using CliArgs = std::vector<std::u16string>;
 // Exit codes shared by the subcommands.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
+
+// dump FILE: the exchange data read from FILE as JSON on standard output.
+int RunDumpCommand(const CliArgs& args);

@@ -15,7 +15,7 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {u"", nullptr},
+    {u"dump", RunDumpCommand},
 };
 
 constexpr std::string_view kUsage = "usage: ruvodim-cli <command> [arguments]\n";

@@ -1,0 +1,21 @@
+// ruvodim-cli dump FILE: loads an exchange file as the program does at start and prints
+// everything that was read as JSON (see exchange/model_dump.h).
+#include <string_view>
+
+#include "app/cli/commands.h"
+#include "app/cli/console.h"
+#include "exchange/jg_data.h"
+#include "exchange/model_dump.h"
+
+int RunDumpCommand(const CliArgs& args) {
+  if (args.size() != 1 || args[0].empty()) {
+    WriteStderr("usage: ruvodim-cli dump FILE\n");
+    return kExitUsage;
+  }
+  // A missing or unreadable file reads nothing, as at the program's start: the defaults
+  // are dumped.
+  TJGdata data;
+  data.OpenTempFile(args[0]);
+  WriteStdout(DumpModelJson(data) + "\n");
+  return kExitOk;
+}
