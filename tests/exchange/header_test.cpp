@@ -62,7 +62,10 @@ TEST(HeaderLines, TextSizesFillOneFieldEach) {
 TEST(HeaderLines, ColourTableStoresUpTo356Values) {
   TJGdata data;
   std::u16string line = u"hrgb";
-  for (int k = 1; k <= 360; ++k) line += u" " + Utf8ToUtf16(std::to_string(k * 10));
+  for (int k = 1; k <= 360; ++k) {
+    line += u' ';
+    line += Utf8ToUtf16(std::to_string(k * 10));
+  }
   data.LoadText(line);
   EXPECT_EQ(data.RGB[0], 0);
   EXPECT_EQ(data.RGB[1], 10);
