@@ -1,29 +1,57 @@
 // The exchange file JWC_TEMP.TXT: reading the host's lines, writing our answer.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "exchange/jg_data.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "platform/text_lines.h"
 #include "util/files.h"
 #include "util/lines.h"
 #include "util/utf.h"
 
+namespace {
+
+// Pieces of this size are read and decoded at a time; a file never sits in memory whole.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+}  // namespace
+
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!FileThere(fn)) return false;
-  std::string bytes;
-  if (!ReadWholeFile(fn, bytes)) return false;
-  LoadBytes(bytes);
+  FileReader file(fn);
+  if (!file.ok()) return false;
+  // The lines are parsed as they are read. Should reading fail half way, what was parsed
+  // is undone, so a failed read leaves the data as a new object has it.
+  const std::array<int, 357> colour_table = RGB;
+  TextLineStream lines([this](std::u16string_view line) { ParseLine(line); });
+  std::vector<char> piece(kPieceBytes);
+  for (;;) {
+    const long long got = file.Read(piece.data(), piece.size());
+    if (got < 0) {
+      DataInit();
+      RGB = colour_table;
+      return false;
+    }
+    if (got == 0) break;
+    lines.Feed(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+  }
+  lines.Finish();
+  MojiCode = lines.encoding() == TextEncoding::kUtf8;
   return false;
 }
 
 void TJGdata::LoadBytes(std::string_view bytes) {
-  DecodedText decoded = DecodeTextBytes(bytes);
-  MojiCode = decoded.encoding == TextEncoding::kUtf8;
-  LoadText(decoded.text);
+  TextLineStream lines([this](std::u16string_view line) { ParseLine(line); });
+  for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes) lines.Feed(bytes.substr(at, kPieceBytes));
+  lines.Finish();
+  MojiCode = lines.encoding() == TextEncoding::kUtf8;
 }
 
 void TJGdata::LoadText(std::u16string_view text) {

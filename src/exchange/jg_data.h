@@ -125,8 +125,9 @@ class TJGdata {
   void SetEntAttr(TJwwEntAttr& at);
 
   // ---- The exchange file --------------------------------------------------------------
-  // Reads fn and passes every line to the parser. A missing or unreadable file reads
-  // nothing. The result is always false.
+  // Reads fn and passes every line to the parser, piece by piece as it is read. A missing
+  // or unopenable file reads nothing; a read error half way leaves the data as a new
+  // object has it (RGB kept). The result is always false.
   bool OpenTempFile(const std::u16string& fn);
   // Decodes the bytes of an exchange file (byte-order mark or the ANSI code page) and
   // parses every line, as OpenTempFile does with the file's contents.

@@ -1,11 +1,29 @@
 // Files by UTF-16 path. Nothing here throws; every operation says whether it worked.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // True when a file exists at path (links followed); false for the empty path.
 bool PathIsFile(const std::u16string& path);
+
+// Reads a file from its start to its end, piece by piece.
+class FileReader {
+ public:
+  explicit FileReader(const std::u16string& path);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  // False when the file could not be opened.
+  bool ok() const;
+  // Reads up to capacity bytes into buffer: the number read, 0 at the end, -1 on an error.
+  long long Read(char* buffer, std::size_t capacity);
+
+ private:
+  void* handle_;
+};
 
 // Reads the whole file into bytes. False when it cannot be opened or read.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);

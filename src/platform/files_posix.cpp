@@ -33,6 +33,29 @@ std::string TemporaryPathFor(const std::string& target) {
 
 }  // namespace
 
+FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
+  if (path.empty()) return;
+  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) handle_ = new int(fd);
+}
+
+FileReader::~FileReader() {
+  if (handle_ == nullptr) return;
+  ::close(*static_cast<int*>(handle_));
+  delete static_cast<int*>(handle_);
+}
+
+bool FileReader::ok() const { return handle_ != nullptr; }
+
+long long FileReader::Read(char* buffer, std::size_t capacity) {
+  if (handle_ == nullptr) return -1;
+  for (;;) {
+    const ssize_t got = ::read(*static_cast<int*>(handle_), buffer, capacity);
+    if (got >= 0) return got;
+    if (errno != EINTR) return -1;
+  }
+}
+
 bool PathIsFile(const std::u16string& path) {
   if (path.empty()) return false;
   struct stat info {};

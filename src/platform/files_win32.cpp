@@ -44,6 +44,27 @@ std::wstring TemporaryPathFor(const std::wstring& target) {
 
 }  // namespace
 
+FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
+  if (path.empty()) return;
+  HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file != INVALID_HANDLE_VALUE) handle_ = file;
+}
+
+FileReader::~FileReader() {
+  if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
+}
+
+bool FileReader::ok() const { return handle_ != nullptr; }
+
+long long FileReader::Read(char* buffer, std::size_t capacity) {
+  if (handle_ == nullptr) return -1;
+  const DWORD chunk = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
+  DWORD got = 0;
+  if (!ReadFile(static_cast<HANDLE>(handle_), buffer, chunk, &got, nullptr)) return -1;
+  return got;
+}
+
 bool PathIsFile(const std::u16string& path) {
   if (path.empty()) return false;
   DWORD attributes = GetFileAttributesW(ToWide(path).c_str());

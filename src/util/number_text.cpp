@@ -58,40 +58,48 @@ int ReadDecimal(std::u16string_view digits, bool negative) {
 }
 
 // Copies the validated real syntax of s (without leading blanks and a leading "+") into
-// ascii. Returns false when s is not a real of our syntax or holds no digit at all.
-bool CopyRealSyntax(std::u16string_view s, std::string& ascii) {
+// ascii, which holds up to capacity characters. Returns the length copied; 0 when s is not
+// a real of our syntax or holds no digit at all (a lone "." reads as 0 like any
+// non-number); more than capacity when it does not fit (nothing useful copied then).
+std::size_t CopyRealSyntax(std::u16string_view s, char* ascii, std::size_t capacity) {
   std::size_t i = SkipBlanks(s, 0);
-  ascii.clear();
+  std::size_t length = 0;
+  auto put = [&](char16_t c) {
+    if (length < capacity) ascii[length] = static_cast<char>(c);
+    ++length;
+  };
+  auto digits = [&]() {
+    std::size_t count = 0;
+    while (i < s.size() && IsDecimalDigit(s[i])) {
+      put(s[i++]);
+      ++count;
+    }
+    return count;
+  };
   if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-    if (s[i] == u'-') ascii.push_back('-');
+    if (s[i] == u'-') put(u'-');
     ++i;
   }
-  std::size_t mantissa_digits = 0;
-  while (i < s.size() && IsDecimalDigit(s[i])) {
-    ascii.push_back(static_cast<char>(s[i++]));
-    ++mantissa_digits;
-  }
+  std::size_t mantissa_digits = digits();
   if (i < s.size() && s[i] == u'.') {
-    ascii.push_back('.');
-    ++i;
-    while (i < s.size() && IsDecimalDigit(s[i])) {
-      ascii.push_back(static_cast<char>(s[i++]));
-      ++mantissa_digits;
-    }
+    put(s[i++]);
+    mantissa_digits += digits();
   }
-  if (mantissa_digits == 0) return false;  // a lone "." reads as 0 like any non-number
+  if (mantissa_digits == 0) return 0;
   if (i < s.size() && (s[i] == u'E' || s[i] == u'e')) {
-    ascii.push_back('e');
+    put(u'e');
     ++i;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ascii.push_back(static_cast<char>(s[i++]));
-    std::size_t exponent_digits = 0;
-    while (i < s.size() && IsDecimalDigit(s[i])) {
-      ascii.push_back(static_cast<char>(s[i++]));
-      ++exponent_digits;
-    }
-    if (exponent_digits == 0) return false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) put(s[i++]);
+    if (digits() == 0) return 0;
   }
-  return i == s.size();
+  return i == s.size() ? length : 0;
+}
+
+double ConvertAscii(const char* first, const char* last) {
+  double value = 0.0;
+  auto result = std::from_chars(first, last, value, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) return 0.0;
+  return value;
 }
 
 // Significant digits and exponent of a positive finite double: value = 0.digits × 10^exponent.
@@ -203,13 +211,14 @@ void AppendIntText(std::u16string& out, int n) {
 }
 
 double StrToFloatZ(std::u16string_view s) {
-  thread_local std::string ascii;
-  if (!CopyRealSyntax(s, ascii)) return 0.0;
-  double value = 0.0;
-  auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return 0.0;
-  if (!std::isfinite(value)) return 0.0;
-  return value;
+  // Numbers of the exchange file are short: a stack buffer takes them without allocating.
+  char stack[64];
+  const std::size_t length = CopyRealSyntax(s, stack, sizeof stack);
+  if (length == 0) return 0.0;
+  if (length <= sizeof stack) return ConvertAscii(stack, stack + length);
+  std::string heap(length, '\0');
+  CopyRealSyntax(s, heap.data(), heap.size());
+  return ConvertAscii(heap.data(), heap.data() + heap.size());
 }
 
 std::u16string FloatToText(double x) {

@@ -48,16 +48,6 @@ std::u16string StripBlanks(std::u16string_view s) {
 
 bool IsBlankText(std::u16string_view s) { return std::all_of(s.begin(), s.end(), IsBlankUnit); }
 
-bool IsHalfWidthUnit(char16_t u) {
-  return (u >= u'\u0020' && u <= u'\u007E') || (u >= u'\uFF61' && u <= u'\uFF9F');
-}
-
 bool IsHalfWidthChar(std::u16string_view c) { return !c.empty() && IsHalfWidthUnit(c[0]); }
-
-int SurrogateKindOf(char16_t u) {
-  if (u >= 0xD800 && u <= 0xDBFF) return 1;
-  if (u >= 0xDC00 && u <= 0xDFFF) return 2;
-  return 0;
-}
 
 int SurrogateKind(std::u16string_view c) { return c.empty() ? 0 : SurrogateKindOf(c[0]); }

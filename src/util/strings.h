@@ -30,8 +30,14 @@ bool IsBlankText(std::u16string_view s);
 // True for U+0020 .. U+007E and U+FF61 .. U+FF9F (the first unit of c decides; an empty
 // text is not half-width).
 bool IsHalfWidthChar(std::u16string_view c);
-bool IsHalfWidthUnit(char16_t u);
+inline bool IsHalfWidthUnit(char16_t u) {
+  return (u >= u'\u0020' && u <= u'\u007E') || (u >= u'\uFF61' && u <= u'\uFF9F');
+}
 
 // 1 for a high surrogate, 2 for a low surrogate, else 0; c must not be empty.
 int SurrogateKind(std::u16string_view c);
-int SurrogateKindOf(char16_t u);
+inline int SurrogateKindOf(char16_t u) {
+  if (u >= 0xD800 && u <= 0xDBFF) return 1;
+  if (u >= 0xDC00 && u <= 0xDFFF) return 2;
+  return 0;
+}

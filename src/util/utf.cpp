@@ -11,16 +11,6 @@ std::uint8_t ByteAt(std::string_view bytes, std::size_t i) { return static_cast<
 
 bool IsContinuation(std::uint8_t b) { return (b & 0xC0) == 0x80; }
 
-void AppendCodePoint(std::u16string& out, std::uint32_t cp) {
-  if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
-    return;
-  }
-  cp -= 0x10000;
-  out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-  out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-}
-
 // Length of the well-formed sequence starting at i and its code point; 0 when ill-formed,
 // then bad_length is the length of the maximal subpart to replace by one U+FFFD.
 std::size_t DecodeSequence(std::string_view bytes, std::size_t i, std::uint32_t& cp, std::size_t& bad_length) {
@@ -81,24 +71,32 @@ void AppendUtf8CodePoint(std::string& out, std::uint32_t cp) {
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
+  // Never more units than bytes: write into a buffer of that size, then cut it to length.
+  std::u16string out(bytes.size(), u'\0');
+  std::size_t written = 0;
+  auto put = [&out, &written](char16_t unit) { out[written++] = unit; };
   std::size_t i = 0;
   while (i < bytes.size()) {
     // Runs of ASCII are the common case; copy them without the general decoder.
-    while (i < bytes.size() && ByteAt(bytes, i) < 0x80) out.push_back(static_cast<char16_t>(ByteAt(bytes, i++)));
+    while (i < bytes.size() && ByteAt(bytes, i) < 0x80) put(static_cast<char16_t>(ByteAt(bytes, i++)));
     if (i >= bytes.size()) break;
     std::uint32_t cp = 0;
     std::size_t bad_length = 0;
     std::size_t length = DecodeSequence(bytes, i, cp, bad_length);
     if (length == 0) {
-      out.push_back(kReplacement);
+      put(kReplacement);
       i += bad_length;
+    } else if (cp < 0x10000) {
+      put(static_cast<char16_t>(cp));
+      i += length;
     } else {
-      AppendCodePoint(out, cp);
+      // Four bytes give two units.
+      put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
       i += length;
     }
   }
+  out.resize(written);
   return out;
 }
 
