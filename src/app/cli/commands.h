@@ -13,3 +13,5 @@ inline constexpr int kExitUsage = 1;
 
 // dump FILE: the exchange data read from FILE as JSON on standard output.
 int RunDumpCommand(const CliArgs& args);
+// echo FILE [--polyline]: the echo of every entity of an exchange file, on stdout.
+int RunEchoCommand(const CliArgs& args);

@@ -16,6 +16,7 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {u"dump", RunDumpCommand},
+    {u"echo", RunEchoCommand},
 };
 
 constexpr std::string_view kUsage = "usage: ruvodim-cli <command> [arguments]\n";
