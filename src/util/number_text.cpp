@@ -123,13 +123,10 @@ DecimalDigits ReadScientific(const char* first, const char* last, int max_digits
   return result;
 }
 
-// True when the exact binary value of a is the midpoint between two 15-digit decimals:
-// its exact decimal expansion is fifteen digits, a 5 and nothing else.
+// True when the exact binary value of a has nothing after its sixteenth significant digit
+// (its correctly rounded seventeen digits having ended in "50"): then it lies exactly
+// halfway between two 15-digit decimals.
 bool IsExactFifteenDigitTie(double a) {
-  char near[40];
-  auto seventeen = std::to_chars(near, near + sizeof near, a, std::chars_format::scientific, 16);
-  DecimalDigits probe = ReadScientific(near, seventeen.ptr, 17);
-  if (probe.digits[15] != '5' || probe.digits[16] != '0') return false;
   // 767 significant digits hold the exact expansion of any double.
   static thread_local std::array<char, 800> exact;
   auto full = std::to_chars(exact.data(), exact.data() + exact.size(), a, std::chars_format::scientific, 780);
@@ -137,7 +134,6 @@ bool IsExactFifteenDigitTie(double a) {
   for (const char* p = exact.data(); p != full.ptr && *p != 'e'; ++p) {
     if (*p == '.') continue;
     ++significant;
-    if (significant == 16 && *p != '5') return false;
     if (significant > 16 && *p != '0') return false;
   }
   return true;
@@ -166,11 +162,17 @@ DecimalDigits FifteenDigits(double a) {
   // decimal: 15-digit decimals lie more than two units in the last place apart. Subnormal
   // doubles are too coarse for that and take the long way.
   if (result.count > 15 || a < std::numeric_limits<double>::min()) {
-    if (IsExactFifteenDigitTie(a)) {
-      // to_chars would round the tie to even; ours goes away from zero: the first
-      // fifteen exact digits plus one unit in the last place.
-      auto exact = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 16);
-      result = ReadScientific(buffer, exact.ptr, 15);
+    // Seventeen correctly rounded digits decide the fifteenth, unless they end in "50":
+    // only then can the exact value lie on the other side of the midpoint, or on it.
+    auto seventeen = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 16);
+    const DecimalDigits digits17 = ReadScientific(buffer, seventeen.ptr, 17);
+    result = digits17;
+    result.count = 15;
+    const bool near_midpoint = digits17.digits[15] == '5' && digits17.digits[16] == '0';
+    if (!near_midpoint) {
+      if (digits17.digits[15] >= '5') RoundUpLastDigit(result);
+    } else if (IsExactFifteenDigitTie(a)) {
+      // to_chars would round the tie to even; ours goes away from zero.
       RoundUpLastDigit(result);
     } else {
       auto rounded = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 14);

@@ -6,7 +6,12 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <bit>
+#include <charconv>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "util/utf.h"
 
@@ -132,4 +137,72 @@ TEST(FloatToText, FifteenDigitDecimalsRoundTrip) {
   }
 }
 
+// The digits of |x| rounded to 15 significant digits the slow, obvious way: from the exact
+// decimal expansion, a tie going away from zero. Returns the digits without trailing zeros
+// and the exponent e with |x| = 0.digits * 10^e.
+std::pair<std::string, int> ReferenceFifteenDigits(double x) {
+  char exact[1200];
+  const char* end = std::to_chars(exact, exact + sizeof exact, std::fabs(x), std::chars_format::scientific, 1000).ptr;
+  std::string digits;
+  const char* p = exact;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') digits.push_back(*p);
+  }
+  int exponent = std::atoi(std::string(p + 1, end).c_str()) + 1;
+  const bool up = digits[15] >= '5';
+  digits.resize(15);
+  if (up) {
+    int i = 14;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++digits[static_cast<std::size_t>(i)];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits, exponent};
+}
+
+std::u16string ReferenceFloatText(double x) {
+  if (x == 0) return u"0";
+  auto [digits, e] = ReferenceFifteenDigits(x);
+  std::string text = x < 0 ? "-" : "";
+  const int count = static_cast<int>(digits.size());
+  if (e >= -3 && e <= 15) {
+    if (e >= 1) {
+      for (int i = 0; i < e; ++i) text.push_back(i < count ? digits[static_cast<std::size_t>(i)] : '0');
+      if (count > e) text += "." + digits.substr(static_cast<std::size_t>(e));
+    } else {
+      text += "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+    }
+  } else {
+    text += digits.substr(0, 1);
+    if (count > 1) text += "." + digits.substr(1);
+    text += "E" + std::to_string(e - 1);
+  }
+  return Utf8ToUtf16(text);
+}
+
 }  // namespace
+
+// Against the obvious but slow reference, on random bit patterns, values with 16 and 17
+// digits (as rotation gives them), and values right at and beside fifteen-digit ties.
+TEST(FloatToText, AgreesWithTheExactReference) {
+  std::mt19937_64 random(1215);
+  std::vector<double> values;
+  for (int i = 0; i < 20000; ++i) {
+    const double x = std::bit_cast<double>(random());
+    if (std::isfinite(x)) values.push_back(x);
+  }
+  std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
+  for (int i = 0; i < 20000; ++i) values.push_back(coordinate(random) * 0.8660254037844387);
+  for (double tie : {123456789012344.5, 100000000000000.5, 0.5000000000000005, 8.5e-5}) {
+    values.push_back(tie);
+    values.push_back(std::nextafter(tie, 0.0));
+    values.push_back(std::nextafter(tie, 1e300));
+  }
+  for (double x : values) EXPECT_EQ(FloatToText(x), ReferenceFloatText(x)) << std::hexfloat << x;
+}
