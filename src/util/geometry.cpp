@@ -1,30 +1,69 @@
 #include "util/geometry.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
 
 constexpr double kZeroVector = 1e-14;
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
-}  // namespace
+// cos and sin of degrees, converted to radians with radians_per_degree. fmod is exact, and so
+// is taking off the nearest multiple of 90 (the two numbers lie within a factor of two of
+// each other), so the turn by whole quarters is exact and only an angle of at most 45
+// degrees meets the sine and cosine.
+void ReducedCosSin(double degrees, long double radians_per_degree, double& c, double& s) {
+  if (!std::isfinite(degrees)) {
+    c = s = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  double rest = std::fmod(degrees, 360.0);
+  const double quarters = std::round(rest / 90);  // -4 .. 4
+  rest -= quarters * 90;
+  const long double radians = static_cast<long double>(rest) * radians_per_degree;
+  const double rest_cos = static_cast<double>(std::cos(radians));
+  const double rest_sin = static_cast<double>(std::sin(radians));
+  switch ((static_cast<int>(quarters) % 4 + 4) % 4) {
+    case 0:
+      c = rest_cos, s = rest_sin;
+      break;
+    case 1:
+      c = -rest_sin, s = rest_cos;
+      break;
+    case 2:
+      c = -rest_cos, s = -rest_sin;
+      break;
+    default:
+      c = rest_sin, s = -rest_cos;
+      break;
+  }
+}
 
-void RotatePointRad(double& xo, double& yo, double x, double y, double cx, double cy, double angle) {
-  const double c = std::cos(angle);
-  const double s = std::sin(angle);
+void RotateBy(double& xo, double& yo, double x, double y, double cx, double cy, double c, double s) {
   const double dx = x - cx;
   const double dy = y - cy;
   xo = cx + c * dx - s * dy;
   yo = cy + s * dx + c * dy;
 }
 
+}  // namespace
+
+void CosSinDegrees(double angle, double& c, double& s) { ReducedCosSin(angle, kDegreeToRadian, c, s); }
+
+void RotatePointRad(double& xo, double& yo, double x, double y, double cx, double cy, double angle) {
+  RotateBy(xo, yo, x, y, cx, cy, std::cos(angle), std::sin(angle));
+}
+
 void RotatePoint(double& xo, double& yo, double x, double y, double cx, double cy, double angle) {
-  RotatePointRad(xo, yo, x, y, cx, cy, angle * kDegreeToRadian);
+  double c = 0, s = 0;
+  CosSinDegrees(angle, c, s);
+  RotateBy(xo, yo, x, y, cx, cy, c, s);
 }
 
 double VectorAngleRad(double dx, double dy) {
   if (std::fabs(dx) < kZeroVector && std::fabs(dy) < kZeroVector) return 0;
-  double a = std::atan2(dy, dx);
+  double a = static_cast<double>(std::atan2(static_cast<long double>(dy), static_cast<long double>(dx)));
   // A vector just below the x axis is 0, not just below a full turn.
   if (SameReal(0, a)) return 0;
   if (a < 0) a += kFullTurnRad;
@@ -62,8 +101,13 @@ void EllipsePointRad(double& xo, double& yo, double cx, double cy, double r, dou
 }
 
 void EllipsePoint(double& xo, double& yo, double cx, double cy, double r, double flat, double tilt, double t) {
-  constexpr double kPi = 3.14159265358979323846;
-  EllipsePointRad(xo, yo, cx, cy, r, flat, tilt / 180 * kPi, t / 180 * kPi);
+  double t_cos = 0, t_sin = 0, tilt_cos = 0, tilt_sin = 0;
+  ReducedCosSin(t, kPi / 180, t_cos, t_sin);
+  ReducedCosSin(tilt, kPi / 180, tilt_cos, tilt_sin);
+  double rx = 0, ry = 0;
+  RotateBy(rx, ry, r * t_cos, r * flat * t_sin, 0, 0, tilt_cos, tilt_sin);
+  xo = rx + cx;
+  yo = ry + cy;
 }
 
 bool SameReal(double a, double b) { return std::fabs(a - b) <= kTolerance; }

@@ -26,6 +26,45 @@ TEST(Geometry, RotatePointTurnsCounterClockwiseAboutTheCentre) {
   ExpectPoint(x, y, 0, 1);
 }
 
+TEST(Geometry, CosSinDegreesIsExactAtQuarterTurnsAndCloseElsewhere) {
+  struct Case {
+    double degrees, c, s;
+  } exact[] = {{0, 1, 0},    {90, 0, 1},     {180, -1, 0},   {270, 0, -1},  {360, 1, 0},
+               {-90, 0, -1}, {-270, 0, 1},   {450, 0, 1},    {-720, 1, 0},  {36000000090, 0, 1}};
+  for (const auto& e : exact) {
+    double c = 2, s = 2;
+    CosSinDegrees(e.degrees, c, s);
+    EXPECT_EQ(c, e.c) << e.degrees;
+    EXPECT_EQ(s, e.s) << e.degrees;
+  }
+  for (double degrees : {15.0, 30.0, 44.99, 45.0, 45.01, 120.0, 200.0, 315.5, -33.3, 1e6 + 0.25, 1e20}) {
+    double c = 2, s = 2;
+    CosSinDegrees(degrees, c, s);
+    const double radians = std::fmod(degrees, 360.0) * 3.14159265358979323846 / 180;
+    EXPECT_NEAR(c, std::cos(radians), 1e-15) << degrees;
+    EXPECT_NEAR(s, std::sin(radians), 1e-15) << degrees;
+  }
+  double c = 0, s = 0;
+  CosSinDegrees(std::numeric_limits<double>::infinity(), c, s);
+  EXPECT_TRUE(std::isnan(c) && std::isnan(s));
+}
+
+TEST(Geometry, RotatePointByQuarterTurnsIsExact) {
+  double x = 0, y = 0;
+  RotatePoint(x, y, 10, 20, 0, 0, 90);
+  EXPECT_EQ(x, -20);
+  EXPECT_EQ(y, 10);
+  RotatePoint(x, y, 10, 20, 0, 0, -270);
+  EXPECT_EQ(x, -20);
+  EXPECT_EQ(y, 10);
+  RotatePoint(x, y, 10, 20, 0, 0, 180);
+  EXPECT_EQ(x, -10);
+  EXPECT_EQ(y, -20);
+  EllipsePoint(x, y, 0, 0, 10, 1, 0, 90);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 10);
+}
+
 TEST(Geometry, VectorAngle) {
   struct Case {
     double dx, dy, degrees;
