@@ -10,6 +10,11 @@ using CliArgs = std::vector<std::u16string>;
 // Exit codes shared by the subcommands.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
+inline constexpr int kExitInvalidSettings = 2;  // OK's validation failed: nothing written
+inline constexpr int kExitTooFewPoints = 3;     // fewer than two points: nothing written
+
+// run [--dir DIR] [--set NAME=VALUE]... [--indicated] [--out FILE]
+int RunRunCommand(const CliArgs& args);
 
 // dump FILE: the exchange data read from FILE as JSON on standard output.
 int RunDumpCommand(const CliArgs& args);

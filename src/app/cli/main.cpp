@@ -17,6 +17,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {u"dump", RunDumpCommand},
     {u"echo", RunEchoCommand},
+    {u"run", RunRunCommand},
 };
 
 constexpr std::string_view kUsage = "usage: ruvodim-cli <command> [arguments]\n";

@@ -1,0 +1,101 @@
+// ruvodim-cli run: one confirmed run without the dialog. Reads JWC_TEMP.TXT from a folder,
+// takes the dialog's defaults (text type: the host's current one) with any values set on
+// the command line, validates them as OK does, runs and saves the answer.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/cli/commands.h"
+#include "app/cli/console.h"
+#include "app/control_value.h"
+#include "app/dialog_values.h"
+#include "app/run_and_save.h"
+#include "app/validation.h"
+#include "exchange/jg_data.h"
+#include "util/utf.h"
+
+namespace {
+
+constexpr std::string_view kRunUsage =
+    "usage: ruvodim-cli run [--dir DIR] [--set NAME=VALUE]... [--indicated] [--out FILE]\n";
+constexpr std::u16string_view kExchangeFileName = u"JWC_TEMP.TXT";
+
+struct RunOptions {
+  std::u16string dir = u".";
+  std::optional<std::u16string> out;
+  PointSource source = PointSource::kSelection;
+  DialogValues values;
+};
+
+class SilentStatus : public DimStatusSink {
+ public:
+  void ShowStatus(std::u16string_view) override {}
+};
+
+int UsageError(std::string_view problem) {
+  WriteStderr("ruvodim-cli run: ");
+  WriteStderr(problem);
+  WriteStderr("\n");
+  WriteStderr(kRunUsage);
+  return kExitUsage;
+}
+
+std::u16string InFolder(const std::u16string& dir, std::u16string_view name) {
+  std::u16string path = dir;
+  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += u'/';
+  path += name;
+  return path;
+}
+
+// "NAME=VALUE" applied to the values; false when the name is no control or the value does
+// not fit it.
+bool ApplySet(DialogValues& values, std::u16string_view assignment) {
+  const std::size_t equals = assignment.find(u'=');
+  if (equals == std::u16string_view::npos) return false;
+  const std::optional<ControlId> id = ControlIdFromName(assignment.substr(0, equals));
+  return id && SetControlValue(values, *id, assignment.substr(equals + 1));
+}
+
+// Fills options from the arguments; an error message when they are not understood.
+std::optional<std::string> ParseRunArgs(const CliArgs& args, RunOptions& options) {
+  options.values.ComboBox3 = 0;  // a first run just works: the host's current text type
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::u16string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (arg == u"--indicated") {
+      options.source = PointSource::kIndicatedPoints;
+    } else if (arg == u"--dir" && has_value) {
+      options.dir = args[++i];
+    } else if (arg == u"--out" && has_value) {
+      options.out = args[++i];
+    } else if (arg == u"--set" && has_value) {
+      if (!ApplySet(options.values, args[++i])) return "no such control or value: " + Utf16ToUtf8(args[i]);
+    } else {
+      return "unexpected argument: " + Utf16ToUtf8(arg);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunRunCommand(const CliArgs& args) {
+  RunOptions options;
+  if (std::optional<std::string> problem = ParseRunArgs(args, options)) return UsageError(*problem);
+  if (std::optional<ValidationFailure> failure = ValidateForOk(options.values)) {
+    WriteStderr(Utf16ToUtf8(failure->message) + "\n");
+    return kExitInvalidSettings;
+  }
+  TJGdata jg;
+  const std::u16string exchange_path = InFolder(options.dir, kExchangeFileName);
+  jg.OpenTempFile(exchange_path);
+  jg.S_Init();
+  SilentStatus status;
+  const DimRunOutcome outcome =
+      RunAndSave(jg, options.values, options.source, status, options.out.value_or(exchange_path));
+  if (outcome == DimRunOutcome::kTooFewPoints) {
+    WriteStderr(Utf16ToUtf8(kTooFewPointsMessage) + "\n");
+    return kExitTooFewPoints;
+  }
+  return kExitOk;
+}

@@ -1,0 +1,167 @@
+#include "dimension/measure_points.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "exchange/jg_data.h"
+#include "util/geometry.h"
+
+namespace {
+
+constexpr int kPointBlock = 100;
+constexpr int kLastIndicatedPoint = 99;
+constexpr int kDimensionGeometryBit = 4;
+
+// Carries entity points into the working frame and stores the finite ones.
+class PointTaker {
+ public:
+  PointTaker(const TJGdata& jg, const RunValues& values, PointList& points)
+      : jg_(jg), values_(values), points_(points) {}
+
+  // Sets the factor for the points of one entity; false when the entity gives no points.
+  bool StartEntity(const TJwwEntAttr& att) {
+    if ((att.Attr & kDimensionGeometryBit) != 0) return false;
+    factor_ = values_.scale / LayerGroupScale(jg_, att.LGrp);
+    return true;
+  }
+
+  // (px, py) of the current entity in the working frame.
+  void ToWorking(double px, double py, double& wx, double& wy) const {
+    values_.frame.ToWorking(px * factor_, py * factor_, wx, wy);
+  }
+
+  void Take(double px, double py) {
+    double wx = 0, wy = 0;
+    ToWorking(px, py, wx, wy);
+    TakeWorking(wx, wy);
+  }
+
+  void TakeWorking(double wx, double wy) {
+    if (std::isfinite(wx) && std::isfinite(wy)) points_.AddPoint(wx, wy);
+  }
+
+  double height_line() const { return values_.height_line; }
+
+ private:
+  const TJGdata& jg_;
+  const RunValues& values_;
+  PointList& points_;
+  double factor_ = 1;
+};
+
+// The ends of a line: both when it runs along the dimension direction, otherwise the one on
+// the height-point side and/or the opposite one. On equal distances from the height line the
+// second end counts as the height-point side.
+void TakeLineEnds(PointTaker& taker, const TJwwEntLine& line, const PointChoice& choice) {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  taker.ToWorking(line.x1, line.y1, x1, y1);
+  taker.ToWorking(line.x2, line.y2, x2, y2);
+  if (std::fabs(y1 - y2) <= kTolerance) {
+    taker.TakeWorking(x1, y1);
+    taker.TakeWorking(x2, y2);
+    return;
+  }
+  const double d1 = std::fabs(y1 - taker.height_line());
+  const double d2 = std::fabs(y2 - taker.height_line());
+  const bool second_is_near = d1 >= d2;
+  if (choice.near_ends) {
+    if (second_is_near) {
+      taker.TakeWorking(x2, y2);
+    } else {
+      taker.TakeWorking(x1, y1);
+    }
+  }
+  if (choice.far_ends) {
+    if (second_is_near) {
+      taker.TakeWorking(x1, y1);
+    } else {
+      taker.TakeWorking(x2, y2);
+    }
+  }
+}
+
+// Start and end point of an arc; a closed circle or ellipse (start and end angle the same
+// within 1e-10) has none.
+void TakeArcEnds(PointTaker& taker, const TJwwEntArc& arc) {
+  if (NormalizeAngle(arc.sa - arc.ea) == 0) return;
+  double x = 0, y = 0;
+  EllipsePoint(x, y, arc.cx, arc.cy, arc.cr, arc.he, arc.ka, arc.sa);
+  taker.Take(x, y);
+  EllipsePoint(x, y, arc.cx, arc.cy, arc.cr, arc.he, arc.ka, arc.ea);
+  taker.Take(x, y);
+}
+
+// Entries 0 .. count - 1 that the list really holds (a freed list keeps its count).
+template <class List>
+int StoredEntries(int count, const List& list) {
+  return count < list.Stored() ? count : list.Stored();
+}
+
+}  // namespace
+
+void PointList::AddPoint(double x, double y) {
+  for (int i = 0; i < pnn; ++i) {
+    const T1pField& stored = pnt[static_cast<std::size_t>(i)];
+    if (std::fabs(stored.x - x) <= kTolerance && std::fabs(stored.y - y) <= kTolerance) return;
+  }
+  ++pnn;
+  if (pnn % kPointBlock == 1) pnt.resize(static_cast<std::size_t>(pnn + kPointBlock - 1));
+  pnt[static_cast<std::size_t>(pnn - 1)] = T1pField{x, y, 1};
+}
+
+void PointList::Clear() {
+  pnt = std::vector<T1pField>();
+  pnn = 0;
+}
+
+PointChoice PointChoiceOf(const DimSettings& settings) {
+  return PointChoice{settings.take_near_ends, settings.take_far_ends, settings.take_points, settings.take_centres,
+                     settings.take_arc_ends};
+}
+
+void CollectIndicatedPoints(const TJGdata& jg, const WorkingFrame& frame, PointList& points) {
+  const int last = jg.IPoints.size() > kLastIndicatedPoint ? kLastIndicatedPoint
+                                                           : static_cast<int>(jg.IPoints.size()) - 1;
+  for (int n = 2; n <= last; ++n) {
+    const TJwwIndPoint& indicated = jg.IPoints[static_cast<std::size_t>(n)];
+    if (!indicated.flg) return;
+    double wx = 0, wy = 0;
+    frame.ToWorking(indicated.x, indicated.y, wx, wy);
+    if (std::isfinite(wx) && std::isfinite(wy)) points.AddPoint(wx, wy);
+  }
+}
+
+void CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const PointChoice& choice,
+                           PointList& points) {
+  PointTaker taker(jg, values, points);
+  if (choice.near_ends || choice.far_ends) {
+    for (int i = 0; i < StoredEntries(jg.EntLineN, jg.EntLine); ++i) {
+      const TJwwEntLine& line = jg.EntLine[i];
+      if (taker.StartEntity(line.att)) TakeLineEnds(taker, line, choice);
+    }
+  }
+  if (choice.points) {
+    for (int i = 0; i < StoredEntries(jg.EntPntN, jg.EntPnt); ++i) {
+      const TJwwEntPnt& point = jg.EntPnt[i];
+      if (taker.StartEntity(point.att)) taker.Take(point.px, point.py);
+    }
+    for (int i = 0; i < StoredEntries(jg.EntMarkN, jg.EntMark); ++i) {
+      const TJwwEntMark& mark = jg.EntMark[i];
+      if (taker.StartEntity(mark.att)) taker.Take(mark.px, mark.py);
+    }
+  }
+  if (choice.centres) {
+    for (int i = 0; i < StoredEntries(jg.EntCircN, jg.EntCirc); ++i) {
+      const TJwwEntCircle& circle = jg.EntCirc[i];
+      if (taker.StartEntity(circle.att)) taker.Take(circle.cx, circle.cy);
+    }
+  }
+  if (choice.centres || choice.arc_ends) {
+    for (int i = 0; i < StoredEntries(jg.EntArcN, jg.EntArc); ++i) {
+      const TJwwEntArc& arc = jg.EntArc[i];
+      if (!taker.StartEntity(arc.att)) continue;
+      if (choice.centres) taker.Take(arc.cx, arc.cy);
+      if (choice.arc_ends) TakeArcEnds(taker, arc);
+    }
+  }
+}

@@ -1,0 +1,53 @@
+// Measurement points: collected from the selection (or the indicated points) into the
+// working frame, one entry per distinct point, in the order they were found.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "dimension/dimension_run.h"
+#include "dimension/run_frame.h"
+
+class TJGdata;
+
+struct T1pField {
+  double x = 0;  // working frame, drawing units of the current layer group
+  double y = 0;
+  std::int32_t mode = 1;  // 1 while the point is used for dimensioning, 0 once dropped
+};
+
+// The point list of one run: pnt holds pnn points; entries from pnn on are spare capacity,
+// which grows in blocks of 100 (whenever the count reaches 1, 101, 201, ... the list is
+// made count + 99 entries long).
+struct PointList {
+  std::vector<T1pField> pnt;
+  int pnn = 0;
+
+  // Stores (x, y) with mode 1 unless a stored point lies within 1e-10 of it in both x and
+  // y. Compares with every stored point, so collecting n points takes time in n squared.
+  void AddPoint(double x, double y);
+  void Clear();
+};
+
+// Which points the selection contributes (the five check boxes).
+struct PointChoice {
+  bool near_ends = false;    // of each line, the end nearer the height line
+  bool far_ends = false;     // the end farther from it
+  bool points = false;       // points and point markers
+  bool centres = false;      // centres of circles and arcs
+  bool arc_ends = false;     // start and end points of arcs
+};
+
+PointChoice PointChoiceOf(const DimSettings& settings);
+
+// Indicated points 2, 3, ... up to 99, each turned into the working frame, stopping at the
+// first one the host did not report. No layer-group scaling, no attribute test.
+void CollectIndicatedPoints(const TJGdata& jg, const WorkingFrame& frame, PointList& points);
+
+// Lines, points, point markers, circles and arcs, in that order, each list in the order of
+// the exchange data. Entities with the attribute bit 4 ("z3", the mark of dimension
+// geometry) give nothing. Every point is carried from its entity's layer group into the
+// current one (times scale / the group's scale) and turned into the working frame. A point
+// that is not finite there (overflowed coordinates) is no measurement point and is dropped.
+void CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const PointChoice& choice,
+                           PointList& points);
