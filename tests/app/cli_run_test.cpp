@@ -1,0 +1,107 @@
+// ruvodim-cli run, called as main calls it: exit codes, messages and what it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/cli/commands.h"
+
+namespace {
+
+const std::filesystem::path kDataDir = std::filesystem::path(RUVODIM_TEST_DATA_DIR) / "dimension";
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct CliResult {
+  int exit_code;
+  std::string err;
+};
+
+CliResult RunCli(const CliArgs& args) {
+  testing::internal::CaptureStderr();
+  const int exit_code = RunRunCommand(args);
+  return {exit_code, testing::internal::GetCapturedStderr()};
+}
+
+// A scratch folder holding a copy of one exchange file.
+class CliRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / "ruvodim_cli_run_test";
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void Host(const char* fixture) {
+    std::filesystem::copy_file(kDataDir / fixture, exchange());
+    host_bytes_ = ReadBytes(exchange());
+  }
+  std::filesystem::path exchange() const { return dir_ / "JWC_TEMP.TXT"; }
+  std::u16string dir() const { return dir_.u16string(); }
+
+  std::filesystem::path dir_;
+  std::string host_bytes_;
+};
+
+TEST_F(CliRun, WritesTheAnswerIntoTheExchangeFile) {
+  Host("three_points.txt");
+  const CliResult result = RunCli({u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
+}
+
+TEST_F(CliRun, OutPutsTheAnswerElsewhereAndIndicatedTakesIndicatedPoints) {
+  Host("indicated_points.txt");
+  const std::filesystem::path out = dir_ / "answer.txt";
+  const CliResult result = RunCli({u"--indicated", u"--out", out.u16string(), u"--dir", dir()});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(ReadBytes(out), ReadBytes(kDataDir / "answers" / "indicated_points_axis90.txt"));
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+
+TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
+  Host("three_points.txt");
+  const CliResult result = RunCli({u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"Edit8=180"});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err, "矢印の角度を入力して下さい\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  // A list index beyond the list's items is no selection.
+  const CliResult no_text_type = RunCli({u"--dir", dir(), u"--set", u"ComboBox3=11"});
+  EXPECT_EQ(no_text_type.exit_code, 2);
+  EXPECT_EQ(no_text_type.err, "寸法値の文字種類を指定して下さい\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
+  Host("single_point.txt");
+  const CliResult result = RunCli({u"--dir", dir(), u"--set", u"CheckBox7=1"});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  // The defaults take no points from the selection at all.
+  EXPECT_EQ(RunCli({u"--dir", dir()}).exit_code, 3);
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+
+TEST_F(CliRun, ArgumentsItDoesNotKnowAreUsageErrors) {
+  Host("three_points.txt");
+  const CliArgs bad[] = {
+      {u"--frobnicate"}, {u"--dir"}, {u"--set", u"Edit99=1"}, {u"--set", u"CheckBox7=2"}, {u"--set", u"CheckBox7"},
+  };
+  for (const CliArgs& args : bad) {
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.err.find("usage: ruvodim-cli run"), std::string::npos);
+  }
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Runs on data and settings at the limits: every one ends normally and writes only numbers
+// the host can read.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "dimension/dimension_run.h"
+#include "exchange/jg_data.h"
+#include "util/utf.h"
+
+namespace {
+
+class NoStatus : public DimStatusSink {
+ public:
+  void ShowStatus(std::u16string_view) override {}
+};
+
+void AddPoint(TJGdata& jg, double x, double y) {
+  TJwwEntPnt& point = AppendByRule(jg.EntPnt, jg.EntPntN);
+  point.px = x;
+  point.py = y;
+}
+
+struct LimitCase {
+  const char* what;
+  std::function<void(TJGdata&, DimSettings&)> prepare;
+  DimRunOutcome outcome;
+};
+
+// A number that is not finite among the numbers of a line (a text after its quote may say
+// anything: the value text of a length beyond the double range is "INF").
+bool HasNonNumber(const std::u16string& line) {
+  const std::u16string numbers = line.substr(0, line.find(u'"'));
+  return numbers.find(u"INF") != std::u16string::npos || numbers.find(u"NAN") != std::u16string::npos;
+}
+
+TEST(RunLimits, EveryRunEndsAndWritesOnlyFiniteNumbers) {
+  const double max = std::numeric_limits<double>::max();
+  const LimitCase cases[] = {
+      {"coordinates at the ends of the double range",
+       [max](TJGdata& jg, DimSettings&) { AddPoint(jg, -max, 0); AddPoint(jg, max, 0); AddPoint(jg, 0, max); },
+       DimRunOutcome::kDrawn},
+      {"coordinates that overflow when scaled",
+       [](TJGdata& jg, DimSettings&) { jg.LGrpScale[0] = 1e300; jg.LGrpScale[1] = 1e-300; jg.CurLGrp = 0;
+                                        TJwwEntPnt& p = AppendByRule(jg.EntPnt, jg.EntPntN); p.att.LGrp = 1; p.px = 1e10;
+                                        AddPoint(jg, 1, 0); AddPoint(jg, 2, 0); },
+       DimRunOutcome::kDrawn},
+      {"an axis angle of 1e20",
+       [](TJGdata& jg, DimSettings&) { jg.Jikukaku = 1e20; AddPoint(jg, 0, 0); AddPoint(jg, 100, 50); },
+       DimRunOutcome::kDrawn},
+      {"thousands of points at one x",
+       [](TJGdata& jg, DimSettings&) { for (int i = 0; i < 3000; ++i) AddPoint(jg, 5, i * 0.5);
+                                       AddPoint(jg, 10, 0); },
+       DimRunOutcome::kDrawn},
+      {"points equal within the tolerance",
+       [](TJGdata& jg, DimSettings&) { for (int i = 0; i < 50; ++i) AddPoint(jg, 7 + i * 2e-12, -i * 2e-12); },
+       DimRunOutcome::kTooFewPoints},
+      {"a current layer group scale of 0",
+       [](TJGdata& jg, DimSettings&) { jg.LGrpScale[0] = 0; AddPoint(jg, 0, 0); AddPoint(jg, 10, 0); },
+       DimRunOutcome::kDrawn},
+      {"distances and scales at the edge of what validation lets through",
+       [](TJGdata& jg, DimSettings& s) {
+         s.line_pitch = 1e300; s.overshoot = 1e300; s.clearance = 1e300; s.text_distance = -1e300;
+         s.reverse_overshoot = 1e300; s.marker_scale = 1e300; s.arrow_length = 1000; s.arrow_angle = 179.9999;
+         jg.LGrpScale[0] = 1e10;
+         for (int i = 0; i < 5; ++i) AddPoint(jg, i * 1e-9, 0); },
+       DimRunOutcome::kDrawn},
+      {"indices outside their lists",
+       [](TJGdata& jg, DimSettings& s) { s.start_marker = 99; s.end_marker = -4; s.text_type = 42; s.decimals = 77;
+                                         s.rounding = -3; s.narrow_gap = 9; jg.CurLGrp = 123; jg.CurMjs = -5;
+                                         AddPoint(jg, 0, 0); AddPoint(jg, 1, 0); AddPoint(jg, 1e6, 0); },
+       DimRunOutcome::kDrawn},
+      {"lists freed with their counts left",
+       [](TJGdata& jg, DimSettings&) { AddPoint(jg, 0, 0); AddPoint(jg, 1, 0); jg.EntPnt.Release(); },
+       DimRunOutcome::kTooFewPoints},
+  };
+  for (const LimitCase& c : cases) {
+    TJGdata jg;
+    DimSettings settings;
+    settings.take_points = true;
+    c.prepare(jg, settings);
+    jg.S_Init();
+    NoStatus status;
+    EXPECT_EQ(RunDimension(jg, settings, PointSource::kSelection, status), c.outcome) << c.what;
+    for (int i = 0; i < jg.t_MemN; ++i) EXPECT_FALSE(HasNonNumber(jg.t_Mem[i])) << c.what << ": " << Utf16ToUtf8(jg.t_Mem[i]);
+  }
+}
+
+}  // namespace
