@@ -41,7 +41,7 @@ TEST(EndMarkers, ScaledByMarkerScaleAndLayerGroup) {
   EXPECT_NEAR(arrows.start.along, 2 * 2.897777478867205, 1e-14);  // arrows ignore the marker scale
   EXPECT_EQ(arrows.arrow_length, 6);
   EXPECT_EQ(arrows.reverse_overshoot, 4);
-  EXPECT_NEAR(arrows.slash_scale, 3 * std::sin(15 * M_PI / 180) / (1.25 * std::sqrt(2.0)), 1e-12);
+  EXPECT_NEAR(arrows.slash_scale, 3 * std::sin(15 * 3.14159265358979323846 / 180) / (1.25 * std::sqrt(2.0)), 1e-12);
 
   const EndMarkers slashes = PrepareEndMarkers(Markers(10, 10, 2), 100, 0);
   EXPECT_NEAR(slashes.start.along, 2 * 1.25 * std::sqrt(2.0) * 100, 1e-12);

@@ -79,6 +79,7 @@ const GoldenCase kCases[] = {
     {"narrow_first_gap.txt", "narrow_outside_arrows_no_overshoot.txt", kSelection, {u"CheckBox7=1", u"Edit9=0"}},
     {"narrow_first_gap.txt", "narrow_slashes.txt", kSelection, {u"CheckBox7=1", u"RadioGroup3=1"}},
     {"narrow_first_gap.txt", "narrow_dots.txt", kSelection, {u"CheckBox7=1", u"RadioGroup3=2"}},
+    {"tiny_first_gap.txt", "tiny_gap_without_text.txt", kSelection, {u"CheckBox7=1", u"RadioGroup3=2"}},
     {"walls.txt", "walls_near_ends.txt", kSelection, {u"CheckBox5=1"}},
     {"walls.txt", "walls_far_ends.txt", kSelection, {u"CheckBox6=1"}},
     {"walls.txt", "walls_centres_and_arc_ends.txt", kSelection, {u"CheckBox8=1", u"CheckBox9=1"}},
