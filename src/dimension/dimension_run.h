@@ -10,6 +10,9 @@ class TJGdata;
 
 // Every value the run reads from the dialog, captured once at its start. Distances are
 // still in paper millimetres here; the run scales them by the current layer group.
+// Indices the dialog cannot hold still give a run: an end-marker kind outside 0 .. 11 is
+// the line arrow, a text type outside 1 .. 10 the host's current one, a narrow-gap choice
+// outside 0 .. 2 draws nothing at the ends of narrow lines.
 struct DimSettings {
   int start_marker = 0;      // ComboBox1: end-marker kind 0 .. 11 at the start of each line
   int end_marker = 0;        // ComboBox2: kind at the far end
@@ -61,5 +64,11 @@ enum class DimRunOutcome {
 // The message shown when the run ends with kTooFewPoints.
 inline constexpr std::u16string_view kTooFewPointsMessage = u"寸法線を作図するには計測点が２つ以上必要です。";
 
-// Writes the whole stack into jg's output buffer (it does not save it).
+// Writes the whole stack into jg's output buffer (it does not save it): the host's current
+// attributes, the extension lines, each dimension line with its value text (or as one
+// dimension entity) and its two end markers, and the host's text type back. Shows the
+// status texts "点データの取得中です", "取得した点データの並替え処理中です",
+// "取得した点の数のチェック中です" and, when there are two points or more, "処理中です".
+// With fewer than two points nothing is written. A layer-group scale that is 0, negative or
+// not finite counts as 1. Never fails, whatever the data and settings.
 DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status);

@@ -78,6 +78,17 @@ TEST(PointOrder, SelectionSortKeepsItsOrderForPointsEqualWithinTheTolerance) {
   }
 }
 
+TEST(PointOrder, EqualYWithinTheToleranceInXExchangesNothing) {
+  // AddPoint never stores two such points; a list filled directly may hold them.
+  PointList list;
+  list.pnt = {{5e-11, 0, 1}, {0, 0, 1}, {0, -1, 1}};
+  list.pnn = 2;
+  SortPointsBySelection(list);
+  EXPECT_EQ(list.pnt[0].x, 5e-11);
+  EXPECT_EQ(list.pnt[1].x, 0);
+  EXPECT_EQ(list.pnt[2].y, -1);  // beyond pnn: not looked at
+}
+
 TEST(PointOrder, GapsAndStackingSide) {
   UsedPoints used;
   UsedAfterOrdering({{0, 0}, {10, 0}, {30, 0}}, 5, &used);
