@@ -127,7 +127,7 @@ DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource
   }
 
   status.ShowStatus(u"取得した点データの並替え処理中です");
-  SortPointsBySelection(points);
+  SortPointsAlongAxis(points);
   KeepNearestPerPosition(points, values.height_line);
 
   status.ShowStatus(u"取得した点の数のチェック中です");

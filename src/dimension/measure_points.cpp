@@ -97,21 +97,36 @@ int StoredEntries(int count, const List& list) {
   return count < list.Stored() ? count : list.Stored();
 }
 
+// How many points the selection can give at most: collecting them never grows the list.
+std::size_t MostPointsOf(const TJGdata& jg, const PointChoice& choice) {
+  auto count = [](int n) { return n > 0 ? static_cast<std::size_t>(n) : std::size_t{0}; };
+  std::size_t most = 0;
+  if (choice.near_ends || choice.far_ends) most += 2 * count(StoredEntries(jg.EntLineN, jg.EntLine));
+  if (choice.points) most += count(StoredEntries(jg.EntPntN, jg.EntPnt)) + count(StoredEntries(jg.EntMarkN, jg.EntMark));
+  if (choice.centres) most += count(StoredEntries(jg.EntCircN, jg.EntCirc)) + count(StoredEntries(jg.EntArcN, jg.EntArc));
+  if (choice.arc_ends) most += 2 * count(StoredEntries(jg.EntArcN, jg.EntArc));
+  return most;
+}
+
 }  // namespace
 
 void PointList::AddPoint(double x, double y) {
-  for (int i = 0; i < pnn; ++i) {
-    const T1pField& stored = pnt[static_cast<std::size_t>(i)];
-    if (std::fabs(stored.x - x) <= kTolerance && std::fabs(stored.y - y) <= kTolerance) return;
-  }
+  if (grid_.FindNear(pnt, x, y) >= 0) return;
   ++pnn;
   if (pnn % kPointBlock == 1) pnt.resize(static_cast<std::size_t>(pnn + kPointBlock - 1));
   pnt[static_cast<std::size_t>(pnn - 1)] = T1pField{x, y, 1};
+  grid_.Insert(pnt, pnn - 1);
 }
 
 void PointList::Clear() {
   pnt = std::vector<T1pField>();
   pnn = 0;
+  grid_.Clear();
+}
+
+void PointList::Reserve(std::size_t count) {
+  pnt.reserve(count);
+  grid_.Reserve(count);
 }
 
 PointChoice PointChoiceOf(const DimSettings& settings) {
@@ -134,6 +149,7 @@ void CollectIndicatedPoints(const TJGdata& jg, const WorkingFrame& frame, PointL
 void CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const PointChoice& choice,
                            PointList& points) {
   PointTaker taker(jg, values, points);
+  points.Reserve(MostPointsOf(jg, choice));
   if (choice.near_ends || choice.far_ends) {
     for (int i = 0; i < StoredEntries(jg.EntLineN, jg.EntLine); ++i) {
       const TJwwEntLine& line = jg.EntLine[i];

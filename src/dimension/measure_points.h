@@ -2,10 +2,12 @@
 // working frame, one entry per distinct point, in the order they were found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "dimension/dimension_run.h"
+#include "dimension/point_grid.h"
 #include "dimension/run_frame.h"
 
 class TJGdata;
@@ -19,14 +21,23 @@ struct T1pField {
 // The point list of one run: pnt holds pnn points; entries from pnn on are spare capacity,
 // which grows in blocks of 100 (whenever the count reaches 1, 101, 201, ... the list is
 // made count + 99 entries long).
-struct PointList {
+class PointList {
+ public:
   std::vector<T1pField> pnt;
   int pnn = 0;
 
   // Stores (x, y) with mode 1 unless a stored point lies within 1e-10 of it in both x and
-  // y. Compares with every stored point, so collecting n points takes time in n squared.
+  // y. Finds such a point through a grid of cells, in expected constant time, with the same
+  // answer as comparing with every stored point. Only points stored here are found: a list
+  // filled directly through pnt is not indexed.
   void AddPoint(double x, double y);
   void Clear();
+  // Room for count points, so that collecting them never grows the list or its index (the
+  // length pnt shows still grows in blocks of 100).
+  void Reserve(std::size_t count);
+
+ private:
+  PointGrid grid_;
 };
 
 // Which points the selection contributes (the five check boxes).

@@ -1,5 +1,6 @@
 #include "dimension/point_order.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -29,6 +30,61 @@ void SortPointsBySelection(PointList& points) {
       SwapReal(At(points, i).x, At(points, partner).x);
       SwapReal(At(points, i).y, At(points, partner).y);
     }
+  }
+}
+
+namespace {
+
+struct SortKey {
+  double x;
+  double y;
+  int group;
+};
+
+// The points' x, y and group (see SortPointsAlongAxis) in the order of their x; false when
+// a group is no tight group or an x is not finite.
+bool GroupByX(const PointList& points, std::vector<SortKey>& keys) {
+  keys.clear();
+  keys.reserve(static_cast<std::size_t>(points.pnn));
+  for (int i = 0; i < points.pnn; ++i) {
+    const T1pField& point = At(points, i);
+    if (!std::isfinite(point.x)) return false;
+    keys.push_back({point.x, point.y, 0});
+  }
+  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return a.x < b.x; });
+  std::size_t group_start = 0;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k > 0 && std::fabs(keys[k].x - keys[k - 1].x) > kTolerance) {
+      group_start = k;
+      keys[k].group = keys[k - 1].group + 1;
+    } else if (k > 0) {
+      keys[k].group = keys[k - 1].group;
+    }
+    // The difference only grows with the distance in the order: the group is tight as long
+    // as its last x lies within the tolerance of its first.
+    if (std::fabs(keys[k].x - keys[group_start].x) > kTolerance) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SortPointsAlongAxis(PointList& points) {
+  std::vector<SortKey> keys;
+  if (!GroupByX(points, keys)) return SortPointsBySelection(points);
+  auto by_group_then_y = [](const SortKey& a, const SortKey& b) {
+    return a.group != b.group ? a.group < b.group : a.y < b.y;
+  };
+  std::sort(keys.begin(), keys.end(), by_group_then_y);
+  for (std::size_t k = 1; k < keys.size(); ++k) {
+    // Equal in both: the selection sort's swaps decide their order, not the comparison.
+    const bool tie = keys[k].group == keys[k - 1].group && !(keys[k - 1].y < keys[k].y);
+    if (tie) return SortPointsBySelection(points);
+  }
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    T1pField& point = At(points, static_cast<int>(k));
+    point.x = keys[k].x;
+    point.y = keys[k].y;
   }
 }
 

@@ -14,6 +14,15 @@
 // Takes time in pnn squared.
 void SortPointsBySelection(PointList& points);
 
+// The order SortPointsBySelection gives, in O(n log n) wherever that order does not depend
+// on the scan: when the points fall into groups whose x all lie within 1e-10 of each other,
+// and more than 1e-10 from every x of another group, the selection sort's comparison is a
+// plain order by (group, y), and with no two points equal in both it has one result, the
+// sorted one. (Points stored by AddPoint never are: equal y and x within the tolerance make
+// a duplicate.) Other inputs (a chain of x values each within 1e-10 of the next but not of
+// all, equal points, x that are not finite) are sorted by the selection sort itself.
+void SortPointsAlongAxis(PointList& points);
+
 // Walks the sorted points in runs of equal x (every entry compared with the first of its
 // run, within 1e-10) and gives mode 1 to the one entry per run nearest the height line, 0 to
 // the others. On equal distances the earlier entry stays.

@@ -1,0 +1,61 @@
+// Finds a stored measurement point within the tolerance of a new one in expected O(1).
+//
+// Points are filed in square cells of 2^-20 drawing units. A point within 1e-10 of another
+// lies in the same cell or, when it sits within 2e-10 of a cell edge, in the neighbour
+// across that edge, so at most nine cells and usually one are looked at. Scaling by a power
+// of two and flooring are exact, so no rounding can put a near point outside the cells
+// looked at. At 2^30 and beyond, doubles lie more than 1e-10 apart and "within the
+// tolerance" means "equal": such a coordinate is filed by its exact value.
+//
+// Every candidate is compared exactly as the literal search compares, so the answer is the
+// literal one: the index of a stored point p with |p.x - x| <= 1e-10 and |p.y - y| <= 1e-10.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct T1pField;
+
+class PointGrid {
+ public:
+  void Clear();
+
+  // Room for count points without growing.
+  void Reserve(std::size_t count);
+
+  // A stored point within the tolerance of (x, y), or -1. x and y must be finite.
+  int FindNear(const std::vector<T1pField>& points, double x, double y) const;
+
+  // Files points[index], which the caller has just stored.
+  void Insert(const std::vector<T1pField>& points, int index);
+
+ private:
+  struct AxisCell {
+    std::int64_t key = 0;
+    bool exact = false;  // key is the coordinate's bits, not a cell number
+    bool operator==(const AxisCell&) const = default;
+  };
+  struct Cell {
+    AxisCell x, y;
+    bool operator==(const Cell&) const = default;
+  };
+
+  // One slot of the open-addressed table of cells.
+  struct Slot {
+    std::uint32_t tag = 0;  // the upper half of the cell's hash: most mismatches end here
+    std::int32_t head = -1;  // the last point filed in the cell, or -1 for an empty slot
+  };
+
+  static AxisCell AxisCellOf(double v);
+  static Cell CellOf(double x, double y);
+  static std::uint64_t Hash(const Cell& cell);
+  // The slot of cell in the table: where it is filed, or the empty slot where it would go.
+  std::size_t SlotOf(const std::vector<T1pField>& points, const Cell& cell, std::uint64_t hash) const;
+  int SearchCell(const std::vector<T1pField>& points, const Cell& cell, double x, double y) const;
+  void Grow(const std::vector<T1pField>& points);
+
+  std::vector<Slot> slots_;
+  std::vector<std::int32_t> next_;  // per point: the point filed before it in its cell, or -1
+  std::size_t cells_ = 0;
+};
