@@ -58,7 +58,12 @@ void TJGdata::LoadText(std::u16string_view text) {
   ForEachLine(text, [this](std::u16string_view line) { ParseLine(line); });
 }
 
-void TJGdata::SendMem(std::u16string s) { AppendByRule(t_Mem, t_MemN) = std::move(s); }
+void TJGdata::SendMem(std::u16string_view s) {
+  if (t_MemN < 0) t_MemN = 0;  // a count no list can have; start the buffer afresh
+  ++t_MemN;
+  if (t_MemN % 1000 == 1) t_Mem.SetLength(t_MemN + 999);
+  t_Mem.Put(t_MemN - 1, s);
+}
 
 void TJGdata::StopJwwGaibu() {
   t_MemN = 0;
@@ -73,10 +78,12 @@ std::string TJGdata::AnswerBytes() const {
       each(kEmptyAnswer);
       return;
     }
-    for (int i = 0; i < line_count; ++i) each(std::u16string_view(t_Mem[i]));
+    for (int i = 0; i < line_count; ++i) each(t_Mem[i]);
   };
+  const std::size_t units = t_Mem.AllText().size() + 2 * static_cast<std::size_t>(line_count) + 4;
   std::string bytes;
   if (MojiCode) {
+    bytes.reserve(units + units / 4);
     bytes = "\xEF\xBB\xBF";
     for_each_answer_line([&bytes](std::u16string_view line) {
       AppendUtf8(bytes, line);
@@ -85,6 +92,7 @@ std::string TJGdata::AnswerBytes() const {
     return bytes;
   }
   std::u16string text;
+  text.reserve(units);
   for_each_answer_line([&text](std::u16string_view line) {
     text += line;
     text += u"\r\n";

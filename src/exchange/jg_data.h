@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/jw_list.h"
+#include "exchange/jw_text_list.h"
 #include "exchange/records.h"
 
 class LineReader;
@@ -112,7 +113,7 @@ class TJGdata {
   int EntSldGN = 0;
   JwList<TJwwEntSldD> EntSldG;
   int t_MemN = 0;
-  JwList<std::u16string> t_Mem;  // the answer: one command line per entry
+  JwTextList t_Mem;  // the answer: one command line per entry
   int t_PLineN = 0;
   JwList<TJwwPLine> t_PLine;
   int aCol = 0;   // display colour of the last colour an appender set
@@ -134,7 +135,7 @@ class TJGdata {
   void LoadBytes(std::string_view bytes);
   // Parses the lines of an already decoded text (split at CR LF, LF, CR; NUL ends it).
   void LoadText(std::u16string_view text);
-  void SendMem(std::u16string s);
+  void SendMem(std::u16string_view s);
   // Writes the answer to fn ("hq" for an empty buffer) in one step; when that fails, no
   // file is left at fn. The result is always false.
   bool SaveTempFile(const std::u16string& fn);

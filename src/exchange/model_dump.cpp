@@ -24,11 +24,17 @@ template <class T>
 struct LineList {
   std::span<const T> items;
 };
+// Entries 0 .. shown - 1 of a list of the exchange data, one per line.
+template <class List>
+struct CountedList {
+  const List& list;
+  int shown;
+};
 
 void AppendValue(std::string& out, bool value);
 void AppendValue(std::string& out, int value);
 void AppendValue(std::string& out, double value);
-void AppendValue(std::string& out, const std::u16string& value);
+void AppendValue(std::string& out, std::u16string_view value);
 void AppendValue(std::string& out, const TJwwMojisyu& size);
 void AppendValue(std::string& out, const TJwwIndPoint& point);
 void AppendValue(std::string& out, const TJwwEntNo& entry);
@@ -51,6 +57,8 @@ template <class T>
 void AppendValue(std::string& out, InlineList<T> list);
 template <class T>
 void AppendValue(std::string& out, LineList<T> list);
+template <class List>
+void AppendValue(std::string& out, CountedList<List> list);
 
 void AppendKey(std::string& out, std::string_view name) {
   out += '"';
@@ -132,8 +140,7 @@ void AppendUnitEscape(std::string& out, char16_t unit) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
 }
 
-void AppendValue(std::string& out, const std::u16string& value) {
-  const std::u16string_view text(value);
+void AppendValue(std::string& out, std::u16string_view text) {
   out += '"';
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
@@ -184,6 +191,21 @@ void AppendValue(std::string& out, LineList<T> list) {
     out += "    ";
     AppendValue(out, list.items[i]);
     out += i + 1 < list.items.size() ? ",\n" : "\n";
+  }
+  out += "  ]";
+}
+
+template <class List>
+void AppendValue(std::string& out, CountedList<List> counted) {
+  if (counted.shown == 0) {
+    out += "[]";
+    return;
+  }
+  out += "[\n";
+  for (int i = 0; i < counted.shown; ++i) {
+    out += "    ";
+    AppendValue(out, counted.list[i]);
+    out += i + 1 < counted.shown ? ",\n" : "\n";
   }
   out += "  ]";
 }
@@ -372,11 +394,9 @@ LineList<T> OnePerLine(const std::vector<T>& items) {
 }
 
 // Entries 0 .. count − 1 of a counted list, fewer when the list holds fewer.
-template <class T>
-LineList<T> Counted(const JwList<T>& list, int count) {
-  const int shown = std::clamp(count, 0, list.Stored());
-  if (shown == 0) return {};
-  return {std::span<const T>(&list[0], static_cast<std::size_t>(shown))};
+template <class List>
+CountedList<List> Counted(const List& list, int count) {
+  return {list, std::clamp(count, 0, list.Stored())};
 }
 
 }  // namespace

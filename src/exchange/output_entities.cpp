@@ -19,6 +19,14 @@
 
 namespace {
 
+// One buffer for the line being built: the answer buffer copies it, so writing a line
+// allocates nothing once the buffer has grown.
+std::u16string& LineBuffer() {
+  thread_local std::u16string line;
+  line.clear();
+  return line;
+}
+
 // head followed by the values, one blank between them. Returns false, leaving line
 // alone, when a value is not finite.
 bool BuildRealsLine(std::u16string& line, std::u16string_view head, std::initializer_list<double> values) {
@@ -39,11 +47,11 @@ bool BuildRealsLine(std::u16string& line, std::u16string_view head, std::initial
 // Sends head, the values and an integer code, one blank between them, unless a value is
 // not finite.
 void SendRealsAndCode(TJGdata& data, std::u16string_view head, std::initializer_list<double> values, int code) {
-  std::u16string line;
+  std::u16string& line = LineBuffer();
   if (!BuildRealsLine(line, head, values)) return;
   line.push_back(u' ');
   AppendIntText(line, code);
-  data.SendMem(std::move(line));
+  data.SendMem(line);
 }
 
 // The text keyword by its code; the host reads the same codes (0 "ch" to 9 "c2").
@@ -65,8 +73,8 @@ void AppendQuotedText(std::u16string& line, std::u16string_view text) {
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (SamePoint(x1, y1, x2, y2)) return;
-  std::u16string line;
-  if (BuildRealsLine(line, u"", {x1, y1, x2, y2})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"", {x1, y1, x2, y2})) SendMem(line);
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }
@@ -103,8 +111,8 @@ void TJGdata::S_PLine() {
 }
 
 void TJGdata::S_Ten(double x, double y) {
-  std::u16string line;
-  if (BuildRealsLine(line, u"pt ", {x, y})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"pt ", {x, y})) SendMem(line);
 }
 
 // Five values tell the host it is a marker, not a point: the scale is never left out.
@@ -114,24 +122,24 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!ValidRadius(r)) return;
-  std::u16string line;
-  if (BuildRealsLine(line, u"ci ", {x, y, r})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"ci ", {x, y, r})) SendMem(line);
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (!ValidRadius(r) || NearZero(h)) return;
-  std::u16string line;
-  if (BuildRealsLine(line, u"ci ", {x, y, r, sa, ea, h, ka})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"ci ", {x, y, r, sa, ea, h, ka})) SendMem(line);
 }
 
 // (x2, y2) is the direction of the text line, not a second point.
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, std::u16string_view m) {
   if (NearZero(x2) && NearZero(y2)) return;
   if (IsBlankText(m)) return;
-  std::u16string line;
+  std::u16string& line = LineBuffer();
   if (!BuildRealsLine(line, TextKeyword(no), {x1, y1, x2, y2})) return;
   AppendQuotedText(line, m);
-  SendMem(std::move(line));
+  SendMem(line);
 }
 
 // "msg", the dimension line, then its "cs" text; a blank text shows the line's length.
@@ -158,14 +166,14 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (SamePoint(x1, y1, x2, y2)) return;
-  std::u16string line;
-  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2})) SendMem(line);
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
-  std::u16string line;
-  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2, x3, y3})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2, x3, y3})) SendMem(line);
 }
 
 // A degenerate quadrilateral is drawn as the triangle it still is, or not at all.
@@ -179,8 +187,8 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     S_Solid3(x[c[0]], y[c[0]], x[c[1]], y[c[1]], x[c[2]], y[c[2]]);
     return;
   }
-  std::u16string line;
-  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4})) SendMem(line);
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int cod) {
@@ -195,12 +203,12 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
   if (!ValidRadius(r) || NearZero(h) || !ValidRing(r, ri)) return;
-  std::u16string line;
-  if (BuildRealsLine(line, u"so ", {x, y, r, h, ka, sa, da, ri})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"so ", {x, y, r, h, ka, sa, da, ri})) SendMem(line);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
   if (!ValidRadius(r) || NearZero(h) || !ValidRing(r, ri)) return;
-  std::u16string line;
-  if (BuildRealsLine(line, u"sg ", {x, y, r, h, ka, sa, da, ri})) SendMem(std::move(line));
+  std::u16string& line = LineBuffer();
+  if (BuildRealsLine(line, u"sg ", {x, y, r, h, ka, sa, da, ri})) SendMem(line);
 }

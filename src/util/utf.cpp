@@ -101,12 +101,19 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
 }
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i];
-    if (u < 0x80) {
-      out.push_back(static_cast<char>(u));
-      continue;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of ASCII are the common case; copy them in one step.
+    std::size_t run = i;
+    while (run < text.size() && text[run] < 0x80) ++run;
+    if (run > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (run - i));
+      for (std::size_t k = i; k < run; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = run;
+      if (i >= text.size()) break;
     }
+    const char16_t u = text[i];
     std::uint32_t cp = u;
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((static_cast<std::uint32_t>(u) - 0xD800) << 10) + (static_cast<std::uint32_t>(text[i + 1]) - 0xDC00);
@@ -115,6 +122,7 @@ void AppendUtf8(std::string& out, std::u16string_view text) {
       cp = kReplacement;
     }
     AppendUtf8CodePoint(out, cp);
+    ++i;
   }
 }
 

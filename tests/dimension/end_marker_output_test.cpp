@@ -15,13 +15,13 @@
 namespace {
 
 // Each blank-separated number of a line rounded to 3 decimals, other tokens kept.
-std::string Rounded(const std::u16string& line) {
+std::string Rounded(std::u16string_view line) {
   std::string out;
   std::size_t start = 0;
   while (start <= line.size()) {
     std::size_t end = line.find(u' ', start);
     if (end == std::u16string::npos) end = line.size();
-    const std::u16string token = line.substr(start, end - start);
+    const std::u16string token(line.substr(start, end - start));
     const bool number = !token.empty() && (StrToFloatZ(token) != 0 || token == u"0");
     if (!out.empty()) out += ' ';
     out += Utf16ToUtf8(number ? TrimZeros(FloatToFixed(3, StrToFloatZ(token) + 0.0)) : token);

@@ -31,8 +31,8 @@ struct LimitCase {
 
 // A number that is not finite among the numbers of a line (a text after its quote may say
 // anything: the value text of a length beyond the double range is "INF").
-bool HasNonNumber(const std::u16string& line) {
-  const std::u16string numbers = line.substr(0, line.find(u'"'));
+bool HasNonNumber(std::u16string_view line) {
+  const std::u16string numbers(line.substr(0, line.find(u'"')));
   return numbers.find(u"INF") != std::u16string::npos || numbers.find(u"NAN") != std::u16string::npos;
 }
 
