@@ -13,6 +13,7 @@
 
 #include "dump_fields.h"
 #include "exchange/jg_data.h"
+#include "util/number_text.h"
 #include "util/utf.h"
 
 namespace {
@@ -148,4 +149,20 @@ TEST(ModelDump, CountedListsShowTheirEntriesOnePerLine) {
             "\"CrvNo\":0,\"x1\":2,\"y1\":2,\"x2\":3,\"y2\":3}\n"
             "  ]");
   EXPECT_EQ(DumpField(data, "t_Mem"), "[\n    \"0 0 1 1\",\n    \"ch 0 0 1 0 \\\"a\"\n  ]");
+}
+
+// Lists are stored in blocks of 1024, 2048, ... entries: every entry of a long list is
+// dumped, the ones in later blocks too.
+TEST(ModelDump, LongListsShowEveryEntry) {
+  TJGdata data;
+  std::u16string text;
+  for (int i = 0; i < 5000; ++i) text += u"0 " + IntToText(i) + u" 1 " + IntToText(i) + u"\n";
+  data.LoadText(text);
+  for (int i = 0; i < 5000; ++i) data.SendMem(u"line " + IntToText(i));
+  const std::string json = DumpModelJson(data);
+  for (int i : {0, 1023, 1024, 3071, 3072, 4999}) {
+    const std::string y = std::to_string(i);
+    EXPECT_NE(json.find("\"x1\":0,\"y1\":" + y + ",\"x2\":1,\"y2\":" + y + "}"), std::string::npos) << i;
+    EXPECT_NE(json.find("\"line " + y + "\""), std::string::npos) << i;
+  }
 }
