@@ -10,6 +10,7 @@
 #include "exchange/jg_data.h"
 #include "exchange/value_rules.h"
 #include "util/number_text.h"
+#include "util/strings.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ void TJGdata::S_Init() {
   w_SlCol = 0;
 }
 
+// Control characters are left out of the comment: a line end or NUL would cut the answer.
 void TJGdata::S_Comment(std::u16string_view s) {
   std::u16string line(u"h#");
-  line += s;
+  AppendWithoutControls(line, s);
   SendMem(std::move(line));
 }
 
@@ -173,12 +175,12 @@ void TJGdata::S_Mbs(int mbs) {
 }
 
 // The double quote makes the host read the rest of the line as the font name, blanks
-// included.
+// included (control characters, which the host drops there, are left out).
 void TJGdata::S_Font(std::u16string_view fnt) {
   const std::u16string_view font = fnt.empty() || fnt == u"<>" ? std::u16string_view(CurFont) : fnt;
   if (!w_FlgFont && font == w_Font) return;
   std::u16string line(u"cn\"$");
-  line += font;
+  AppendWithoutControls(line, font);
   SendMem(std::move(line));
   w_Font = font;
   w_FlgFont = false;

@@ -63,10 +63,12 @@ std::u16string_view TextKeyword(int no) {
 }
 
 // The text after the double quote is one token for the host: blanks and further quotes
-// stay as they are, and there is no closing quote.
+// stay as they are, and there is no closing quote. Control characters are left out: the
+// host drops them when it reads the line anyway, and a line end or NUL written here would
+// cut the answer itself.
 void AppendQuotedText(std::u16string& line, std::u16string_view text) {
   line += u" \"";
-  line += text;
+  AppendWithoutControls(line, text);
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ std::u16string StripBlanks(std::u16string_view s) {
   return out;
 }
 
+void AppendWithoutControls(std::u16string& out, std::u16string_view s) {
+  for (char16_t u : s) {
+    if (u >= u' ') out.push_back(u);
+  }
+}
+
 bool IsBlankText(std::u16string_view s) { return std::all_of(s.begin(), s.end(), IsBlankUnit); }
 
 bool IsHalfWidthChar(std::u16string_view c) { return !c.empty() && IsHalfWidthUnit(c[0]); }

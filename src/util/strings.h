@@ -24,6 +24,9 @@ std::u16string StrMid(std::u16string_view s, int i, int n);
 // s without U+3000 (ideographic space), U+0020 and every unit below U+0020.
 std::u16string StripBlanks(std::u16string_view s);
 
+// Appends s to out without its units below U+0020 (line ends, NUL, tabs and the rest).
+void AppendWithoutControls(std::u16string& out, std::u16string_view s);
+
 // True when StripBlanks(s) would be empty, without building it.
 bool IsBlankText(std::u16string_view s);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -206,3 +207,27 @@ TEST(EntityCommands, NeverWriteNumbersThatAreNotFinite) {
 }
 
 }  // namespace
+
+// A text with a line end or NUL in it must not cut the answer: control characters are left
+// out of every text written (the host drops them when reading anyway); the answer keeps one
+// line per command and the texts read back as written otherwise.
+TEST(EntityCommands, ControlCharactersNeverCutTheAnswer) {
+  const std::u16string text = std::u16string(u"a\r\nb\tc") + u'\0' + u"d\x1F";
+  TJGdata data;
+  data.S_Init();
+  data.S_Text(0, 1, 2, 1, 0, text);
+  data.S_Dim(0, 0, 10, 0, 5, 1, 1, 0, text);
+  data.S_Font(text);
+  data.S_Comment(text);
+  EXPECT_EQ(OutputLines(data), (Lines{"ch 1 2 1 0 \"abcd", "msg", "0 0 10 0", "cs 5 1 1 0 \"abcd", "cn\"$abcd", "h#abcd"}));
+  const std::string bytes = data.AnswerBytes();
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 6);
+  EXPECT_EQ(bytes.find('\0'), std::string::npos);
+  TJGdata read;
+  read.LoadBytes(bytes);
+  ASSERT_EQ(read.EntTextN, 1);
+  EXPECT_EQ(read.EntText[0].st, u"abcd");
+  ASSERT_EQ(read.EntDimN, 1);
+  EXPECT_EQ(read.EntDim[0].txt.st, u"abcd");
+  EXPECT_EQ(read.CurFont, u"abcd");
+}
