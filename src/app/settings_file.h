@@ -1,0 +1,39 @@
+// The settings file beside the executable: the dialog's values and its window position,
+// kept between runs as 29 lines without keys, one value a line, in a fixed order.
+//
+// Written as UTF-8 with a byte-order mark and CR LF after every line. Read by its
+// byte-order mark (UTF-8, UTF-16LE, UTF-16BE) or, without one, in the ANSI code page. None
+// of these functions throws or shows anything.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/dialog_values.h"
+
+struct DialogSettings {
+  int Fmx = 50;  // window left edge, screen pixels
+  int Fmy = 50;  // window top edge, screen pixels
+  DialogValues values;
+};
+
+// Applies the lines of a decoded settings text, in order, to settings; at most the first
+// 29 lines are read. The first line the text does not have ends the loading: everything
+// before it is applied and the rest keeps what settings held.
+//   list index:  negative reads as 0, beyond the last item as no selection (-1)
+//   radio index: negative reads as 0, beyond the last item as the last item
+//   check state: checked when the integer is not 0 (a non-number is 0)
+//   text:        the whole line, neither checked nor cut to the box's typing limit
+void ApplySettingsText(std::u16string_view text, DialogSettings& settings);
+
+// Loading when the dialog is shown: the position becomes (50, 50), then the file at path is
+// applied when it exists and can be read. A missing or unreadable file changes nothing else.
+void OpenSettingsFile(const std::u16string& path, DialogSettings& settings);
+
+// The 29 lines as written: UTF-8 with a byte-order mark, CR LF after each line.
+std::string SettingsFileBytes(const DialogSettings& settings);
+
+// Replaces the file at path with SettingsFileBytes in one step. When that fails the file
+// that was there stays as it was (a transient failure must not cost the user the settings
+// of earlier runs); the result says whether the new file is in place.
+bool SaveSettingsFile(const std::u16string& path, const DialogSettings& settings);
