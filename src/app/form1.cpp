@@ -1,0 +1,91 @@
+#include "app/form1.h"
+
+#include <utility>
+
+#include "app/program_paths.h"
+#include "app/run_and_save.h"
+#include "app/settings_file.h"
+#include "app/text_type_items.h"
+#include "app/validation.h"
+
+namespace {
+
+// The run's progress texts, shown in the status label as they come.
+class StatusToView final : public DimStatusSink {
+ public:
+  explicit StatusToView(DialogView& view) : view_(view) {}
+  void ShowStatus(std::u16string_view text) override { view_.SetStatusText(text); }
+
+ private:
+  DialogView& view_;
+};
+
+}  // namespace
+
+PointSource PointSourceForArguments(const std::vector<std::u16string>& arguments) {
+  return !arguments.empty() && arguments[0] == u"1" ? PointSource::kIndicatedPoints : PointSource::kSelection;
+}
+
+TForm1::TForm1(DialogView& view, std::u16string executable_path, PointSource source)
+    : view_(view), executable_path_(std::move(executable_path)), source_(source) {}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormShow() {
+  DatFile = SettingsPathFor(executable_path_);
+  view_.SetStatusText(u"");
+  OKflag = false;
+  JG = std::make_unique<TJGdata>();
+  JG->OpenTempFile(ExchangePathFor(executable_path_));
+  JG->S_Init();
+  // Built before the settings are applied, so the saved index selects in this list.
+  view_.SetTextTypeItems(TextTypeItems(*JG));
+  OpenDatFile();
+  view_.MoveTo({Fmx, Fmy});
+}
+
+void TForm1::Button1Click() {
+  if (const auto failure = ValidateForOk(view_.ReadValues())) {
+    view_.ShowMessage(failure->message, kAppTitle, MessageIcon::kNone);
+    view_.FocusControl(failure->control);
+    return;
+  }
+  OKflag = true;
+  view_.Close();
+}
+
+void TForm1::Button2Click() {
+  OKflag = false;
+  view_.Close();
+}
+
+void TForm1::FormClose() {
+  if (OKflag && JG != nullptr) {
+    RunGaibuProc();
+    const WindowPosition position = view_.Position();
+    Fmx = position.left;
+    Fmy = position.top;
+    SaveDatFile();
+  }
+  OKflag = false;
+  JG.reset();
+}
+
+void TForm1::RunGaibuProc() {
+  StatusToView status(view_);
+  const DimRunOutcome outcome =
+      RunAndSave(*JG, view_.ReadValues(), source_, status, ExchangePathFor(executable_path_));
+  if (outcome == DimRunOutcome::kTooFewPoints) {
+    view_.ShowMessage(kTooFewPointsMessage, kAppTitle, MessageIcon::kQuestion);
+  }
+}
+
+void TForm1::OpenDatFile() {
+  DialogSettings settings{Fmx, Fmy, view_.ReadValues()};
+  OpenSettingsFile(DatFile, settings);
+  Fmx = settings.Fmx;
+  Fmy = settings.Fmy;
+  view_.WriteValues(settings.values);
+}
+
+void TForm1::SaveDatFile() { SaveSettingsFile(DatFile, {Fmx, Fmy, view_.ReadValues()}); }

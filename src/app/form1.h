@@ -1,0 +1,52 @@
+// The program's controller: the life of the settings dialog from show to close. It owns the
+// exchange data while the dialog is up, reaches the window only through DialogView and
+// never includes a system header, so the Win32 front-end and the tests drive the same code.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dialog_view.h"
+#include "dimension/dimension_run.h"
+#include "exchange/jg_data.h"
+
+// The host passes "1" as the first argument to have the indicated points measured.
+PointSource PointSourceForArguments(const std::vector<std::u16string>& arguments);
+
+class TForm1 {
+ public:
+  // executable_path is the full path of the running program (ExecutablePath()); the
+  // exchange file and the settings file are found beside it.
+  TForm1(DialogView& view, std::u16string executable_path, PointSource source);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+  ~TForm1();
+
+  // The window is about to be shown: reads the exchange file, builds the text-type list,
+  // applies the saved settings and moves the window to the saved position.
+  void FormShow();
+  // OK: validates the values; on the first failing check shows its message and moves the
+  // focus, otherwise marks the dialog confirmed and asks the window to close.
+  void Button1Click();
+  // Cancel (and Esc): asks the window to close without running.
+  void Button2Click();
+  // The window is closing, for any reason. Confirmed: runs, stores the window position
+  // and saves the settings. Always: frees the exchange data.
+  void FormClose();
+
+  std::unique_ptr<TJGdata> JG;  // from FormShow to FormClose
+
+ private:
+  void RunGaibuProc();
+  void OpenDatFile();
+  void SaveDatFile();
+
+  DialogView& view_;
+  std::u16string executable_path_;
+  PointSource source_;
+  std::u16string DatFile;
+  bool OKflag = false;
+  int Fmx = 50;
+  int Fmy = 50;
+};

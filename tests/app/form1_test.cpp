@@ -1,0 +1,301 @@
+#include "app/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_paths.h"
+#include "app/run_and_save.h"
+#include "app/settings_file.h"
+#include "app/text_type_items.h"
+#include "fake_dialog_view.h"
+#include "platform/files.h"
+#include "util/utf.h"
+
+namespace {
+
+const std::u16string kDataDir = Utf8ToUtf16(RUVODIM_TEST_DATA_DIR "/program/");
+
+std::string Bytes(const std::u16string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return "(no file)";
+  return bytes;
+}
+
+// A fresh folder that plays the program's folder: ruvodim.exe (never run), its exchange
+// file and its settings file.
+class ProgramFolder {
+ public:
+  enum Start { kEmpty, kKeep };
+  explicit ProgramFolder(const char* name, Start start = kEmpty)
+      : folder_(Utf8ToUtf16(testing::TempDir()) + u"ruvodim_" + Utf8ToUtf16(name)) {
+    if (start == kEmpty) std::filesystem::remove_all(std::filesystem::path(folder_));
+    std::filesystem::create_directories(std::filesystem::path(folder_));
+    folder_ += u"/";
+  }
+  std::u16string Exe() const { return folder_ + u"ruvodim.exe"; }
+  std::u16string Exchange() const { return folder_ + u"JWC_TEMP.TXT"; }
+  std::u16string Settings() const { return folder_ + u"ruvodim.dat"; }
+  std::u16string File(const char16_t* name) const { return folder_ + name; }
+  void PutExchange(const char16_t* fixture) const { EXPECT_TRUE(ReplaceFileContents(Exchange(), Bytes(kDataDir + fixture))); }
+  void PutSettings(const DialogSettings& settings) const { EXPECT_TRUE(SaveSettingsFile(Settings(), settings)); }
+
+ private:
+  std::u16string folder_;
+};
+
+// What the dimension run itself answers for a fixture, without the dialog.
+std::string AnswerOf(const ProgramFolder& folder, const char16_t* fixture, const DialogValues& values, PointSource source) {
+  TJGdata jg;
+  jg.OpenTempFile(kDataDir + fixture);
+  jg.S_Init();
+  struct : DimStatusSink {
+    void ShowStatus(std::u16string_view) override {}
+  } status;
+  const std::u16string path = folder.File(u"expected.txt");
+  RunAndSave(jg, values, source, status, path);
+  return Bytes(path);
+}
+
+// The values of a dialog that passes OK and takes the ends of the selected lines.
+DialogValues Confirmable(DialogValues values) {
+  values.ComboBox3 = 0;
+  values.CheckBox5 = true;
+  values.CheckBox6 = true;
+  return values;
+}
+
+std::vector<std::u16string> DefaultTextTypeItems() {
+  std::vector<std::u16string> items = {u"現在の文字種(No1)"};
+  for (int k = 1; k <= 10; ++k) items.push_back(u"No" + Utf8ToUtf16(std::to_string(k)) + u": W3 H3 D0");
+  return items;
+}
+
+// The dialog shown over a program folder that holds the fixture as its exchange file (when
+// one is named) and the saved settings (when given).
+struct ShownDialog {
+  ShownDialog(const char* name, const char16_t* fixture, PointSource source = PointSource::kSelection,
+              const DialogSettings* saved = nullptr)
+      : folder(name), form(view, folder.Exe(), source) {
+    if (fixture != nullptr) folder.PutExchange(fixture);
+    if (saved != nullptr) folder.PutSettings(*saved);
+    host_wrote = Bytes(folder.Exchange());
+    form.FormShow();
+  }
+  ProgramFolder folder;
+  FakeDialogView view;
+  TForm1 form;
+  std::string host_wrote;  // the exchange file before the dialog came up
+};
+
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::u16string& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(std::filesystem::path(folder));
+  }
+  ~CurrentDirectory() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace
+
+TEST(Form1, ShowsTheDefaultsWhenNeitherFileIsThere) {
+  ProgramFolder folder("show_defaults");
+  FakeDialogView view;
+  TForm1 form(view, folder.Exe(), PointSource::kSelection);
+  form.FormShow();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status ", "items", "values", "move 50 50"}));
+  EXPECT_EQ(view.text_type_items, DefaultTextTypeItems());
+  EXPECT_TRUE(view.values == DialogValues{});
+  EXPECT_NE(form.JG, nullptr);
+}
+
+// The files are found beside the program, whatever folder the program was started in.
+TEST(Form1, ShowReadsTheFilesBesideTheProgram) {
+  ProgramFolder folder("show_files");
+  folder.PutExchange(u"two_lines_three_indicated.txt");
+  DialogSettings saved{300, -20, {}};
+  saved.values.ComboBox3 = 4;
+  saved.values.Edit2 = u"\u3000寸法";
+  folder.PutSettings(saved);
+  ProgramFolder elsewhere("show_elsewhere");
+  ASSERT_TRUE(ReplaceFileContents(elsewhere.Exchange(), "cn7\r\nhcw 9 9 9 9 9 9 9 9 9 9\r\n"));
+  ASSERT_TRUE(ReplaceFileContents(elsewhere.Settings(), "1\r\n2\r\n"));
+  CurrentDirectory in_elsewhere(elsewhere.File(u""));
+
+  FakeDialogView view;
+  TForm1 form(view, folder.Exe(), PointSource::kSelection);
+  form.FormShow();
+  ASSERT_EQ(view.text_type_items.size(), 11u);
+  EXPECT_EQ(view.text_type_items[0], u"現在の文字種(No3)");
+  EXPECT_EQ(view.text_type_items[4], u"No4: W2.5 H2.5 D0.5");
+  EXPECT_TRUE(view.values == saved.values);
+  EXPECT_EQ(view.calls.back(), "move 300 -20");
+}
+
+TEST(Form1, OkStopsAtTheFirstFailingCheck) {
+  ShownDialog dialog("ok_fails", u"two_lines_three_indicated.txt");
+  dialog.view.calls.clear();
+  dialog.form.Button1Click();
+  EXPECT_EQ(dialog.view.calls, (std::vector<std::string>{"message 寸法値の文字種類を指定して下さい", "focus ComboBox3"}));
+  ASSERT_EQ(dialog.view.messages.size(), 1u);
+  EXPECT_EQ(dialog.view.messages[0].caption, kAppTitle);
+  EXPECT_EQ(dialog.view.messages[0].icon, MessageIcon::kNone);
+  EXPECT_NE(dialog.form.JG, nullptr);
+
+  dialog.form.FormClose();  // then the close box
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+  EXPECT_FALSE(PathIsFile(dialog.folder.Settings()));
+  EXPECT_EQ(dialog.form.JG, nullptr);
+}
+
+TEST(Form1, AConfirmedRunAnswersTheHostAndSavesTheSettings) {
+  ShownDialog dialog("ok_runs", u"two_lines_three_indicated.txt");
+  FakeDialogView& view = dialog.view;
+  view.values = Confirmable(view.values);
+  view.values.Edit3 = u"mm";
+  view.position = {321, 77};
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.close_requests, 1);
+  EXPECT_TRUE(view.messages.empty());
+
+  dialog.form.FormClose();
+  const std::string answer = Bytes(dialog.folder.Exchange());
+  EXPECT_NE(answer, dialog.host_wrote);
+  EXPECT_EQ(answer, AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", view.values, PointSource::kSelection));
+  EXPECT_EQ(Bytes(dialog.folder.Settings()), SettingsFileBytes({321, 77, view.values}));
+  ASSERT_GE(view.status_texts.size(), 3u);
+  EXPECT_EQ(view.status_texts.front(), u"");
+  EXPECT_EQ(view.status_texts[1], u"点データの取得中です");
+  EXPECT_EQ(view.status_texts.back(), u"ファイル生成中です");
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(dialog.form.JG, nullptr);
+}
+
+// The host passes "1" to have the indicated points measured instead of the selection.
+TEST(Form1, TheArgumentOneMeasuresTheIndicatedPoints) {
+  std::string answers[2];
+  const PointSource sources[2] = {PointSource::kSelection, PointSource::kIndicatedPoints};
+  for (int i = 0; i < 2; ++i) {
+    ShownDialog dialog("point_source", u"two_lines_three_indicated.txt", sources[i]);
+    dialog.view.values = Confirmable(dialog.view.values);
+    dialog.form.Button1Click();
+    dialog.form.FormClose();
+    answers[i] = Bytes(dialog.folder.Exchange());
+    EXPECT_EQ(answers[i], AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", dialog.view.values, sources[i])) << i;
+  }
+  EXPECT_NE(answers[0], answers[1]);
+}
+
+TEST(Form1, TooFewPointsAsksAndLeavesTheExchangeFileAsTheHostWroteIt) {
+  for (PointSource source : {PointSource::kSelection, PointSource::kIndicatedPoints}) {
+    ShownDialog dialog("too_few", u"single_point.txt", source);
+    FakeDialogView& view = dialog.view;
+    view.values = Confirmable(view.values);
+    view.position = {5, 6};
+    dialog.form.Button1Click();
+    dialog.form.FormClose();
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, kTooFewPointsMessage);
+    EXPECT_EQ(view.messages[0].caption, kAppTitle);
+    EXPECT_EQ(view.messages[0].icon, MessageIcon::kQuestion);
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+    EXPECT_EQ(Bytes(dialog.folder.Settings()), SettingsFileBytes({5, 6, view.values}));
+  }
+}
+
+// Cancel, Esc (which is Cancel) and the close box compute nothing and save nothing, even
+// after the values were changed.
+TEST(Form1, LeavingWithoutOkTouchesNoFile) {
+  for (bool by_cancel : {true, false}) {
+    DialogSettings saved;
+    saved.values.ComboBox3 = 2;
+    ShownDialog dialog("leave", u"two_lines_three_indicated.txt", PointSource::kSelection, &saved);
+    const std::string settings = Bytes(dialog.folder.Settings());
+    FakeDialogView& view = dialog.view;
+    view.values = Confirmable(view.values);
+    view.values.Edit1 = u"7";
+    view.position = {400, 400};
+    if (by_cancel) dialog.form.Button2Click();
+    EXPECT_EQ(view.close_requests, by_cancel ? 1 : 0);
+    dialog.form.FormClose();
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote) << by_cancel;
+    EXPECT_EQ(Bytes(dialog.folder.Settings()), settings) << by_cancel;
+    EXPECT_EQ(view.status_texts, std::vector<std::u16string>{u""});
+    EXPECT_EQ(dialog.form.JG, nullptr);
+  }
+}
+
+TEST(Form1, TheNextRunOpensWhereTheLastOneClosed) {
+  DialogValues chosen;
+  {
+    ShownDialog first("twice", nullptr);
+    first.view.values = Confirmable(first.view.values);
+    first.view.values.RadioGroup3 = 2;
+    chosen = first.view.values;
+    first.view.position = {300, 200};
+    first.form.Button1Click();
+    first.form.FormClose();
+  }
+  FakeDialogView view;
+  TForm1 form(view, ProgramFolder("twice", ProgramFolder::kKeep).Exe(), PointSource::kSelection);
+  form.FormShow();
+  EXPECT_EQ(view.calls.back(), "move 300 200");
+  EXPECT_TRUE(view.values == chosen);
+}
+
+TEST(PointSourceForArguments, OnlyAFirstArgumentOfExactlyOne) {
+  const std::pair<std::vector<std::u16string>, PointSource> cases[] = {
+      {{}, PointSource::kSelection},
+      {{u"1"}, PointSource::kIndicatedPoints},
+      {{u"1", u"x"}, PointSource::kIndicatedPoints},
+      {{u"2"}, PointSource::kSelection},
+      {{u"01"}, PointSource::kSelection},
+      {{u"1 "}, PointSource::kSelection},
+      {{u"", u"1"}, PointSource::kSelection},
+  };
+  for (const auto& [arguments, source] : cases) {
+    EXPECT_EQ(PointSourceForArguments(arguments), source) << arguments.size();
+  }
+}
+
+TEST(ProgramPaths, SettingsAndExchangeFilesBesideTheExecutable) {
+  struct Case {
+    const char16_t* executable;
+    const char16_t* settings;
+    const char16_t* exchange;
+  };
+  const Case cases[] = {
+      {u"C:\\jww\\ruvodim.exe", u"C:\\jww\\ruvodim.dat", u"C:\\jww\\JWC_TEMP.TXT"},
+      {u"C:\\jww\\a.b.exe", u"C:\\jww\\a.b.dat", u"C:\\jww\\JWC_TEMP.TXT"},
+      {u"C:\\jw.w\\ruvodim", u"C:\\jw.w\\ruvodim.dat", u"C:\\jw.w\\JWC_TEMP.TXT"},
+      {u"/opt/jw/ruvodim", u"/opt/jw/ruvodim.dat", u"/opt/jw/JWC_TEMP.TXT"},
+      {u"C:ruvodim.exe", u"C:ruvodim.dat", u"C:JWC_TEMP.TXT"},
+      {u"ruvodim.exe", u"ruvodim.dat", u"JWC_TEMP.TXT"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SettingsPathFor(c.executable), c.settings) << Utf16ToUtf8(c.executable);
+    EXPECT_EQ(ExchangePathFor(c.executable), c.exchange) << Utf16ToUtf8(c.executable);
+  }
+}
+
+TEST(TextTypeItems, NameTheCurrentTypeAndTheTenSizes) {
+  TJGdata jg;
+  EXPECT_EQ(TextTypeItems(jg), DefaultTextTypeItems());
+
+  jg.CurMjs = 0;
+  jg.Mojisyu[1] = {2.5, 2.5, 0.25, 1};
+  jg.Mojisyu[10] = {1E-5, 100, 0, 1};
+  std::vector<std::u16string> items = TextTypeItems(jg);
+  ASSERT_EQ(items.size(), 11u);
+  EXPECT_EQ(items[0], u"現在の文字種(Free)");
+  EXPECT_EQ(items[1], u"No1: W2.5 H2.5 D0.25");
+  EXPECT_EQ(items[10], u"No10: W1E-5 H100 D0");
+
+  jg.CurMjs = 12;
+  EXPECT_EQ(TextTypeItems(jg)[0], u"現在の文字種(No12)");
+}
