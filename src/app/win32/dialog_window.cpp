@@ -1,0 +1,310 @@
+#include "app/win32/dialog_window.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/win32_text.h"
+
+namespace {
+
+constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kWindowExStyle = WS_EX_APPWINDOW;  // its own taskbar button
+constexpr int kIconResource = 1;
+
+struct ListField {
+  ControlId id;
+  int DialogValues::*value;
+};
+struct TextField {
+  ControlId id;
+  std::u16string DialogValues::*value;
+};
+struct RadioField {
+  std::size_t group;
+  int DialogValues::*value;
+};
+struct CheckField {
+  ControlId id;
+  bool DialogValues::*value;
+};
+
+constexpr ListField kLists[] = {
+    {ControlId::ComboBox1, &DialogValues::ComboBox1}, {ControlId::ComboBox2, &DialogValues::ComboBox2},
+    {ControlId::ComboBox3, &DialogValues::ComboBox3}, {ControlId::ComboBox4, &DialogValues::ComboBox4},
+    {ControlId::ComboBox5, &DialogValues::ComboBox5},
+};
+constexpr TextField kEdits[] = {
+    {ControlId::Edit1, &DialogValues::Edit1}, {ControlId::Edit2, &DialogValues::Edit2},
+    {ControlId::Edit3, &DialogValues::Edit3}, {ControlId::Edit4, &DialogValues::Edit4},
+    {ControlId::Edit5, &DialogValues::Edit5}, {ControlId::Edit6, &DialogValues::Edit6},
+    {ControlId::Edit7, &DialogValues::Edit7}, {ControlId::Edit8, &DialogValues::Edit8},
+    {ControlId::Edit9, &DialogValues::Edit9}, {ControlId::Edit10, &DialogValues::Edit10},
+};
+constexpr RadioField kRadios[] = {
+    {0, &DialogValues::RadioGroup1}, {1, &DialogValues::RadioGroup2}, {2, &DialogValues::RadioGroup3}};
+constexpr CheckField kChecks[] = {
+    {ControlId::CheckBox1, &DialogValues::CheckBox1}, {ControlId::CheckBox2, &DialogValues::CheckBox2},
+    {ControlId::CheckBox3, &DialogValues::CheckBox3}, {ControlId::CheckBox4, &DialogValues::CheckBox4},
+    {ControlId::CheckBox5, &DialogValues::CheckBox5}, {ControlId::CheckBox6, &DialogValues::CheckBox6},
+    {ControlId::CheckBox7, &DialogValues::CheckBox7}, {ControlId::CheckBox8, &DialogValues::CheckBox8},
+    {ControlId::CheckBox9, &DialogValues::CheckBox9},
+};
+
+std::size_t RadioGroupOf(ControlId id) {
+  return id == ControlId::RadioGroup1 ? 0 : id == ControlId::RadioGroup2 ? 1 : 2;
+}
+
+bool IsRadioGroup(ControlId id) {
+  return id == ControlId::RadioGroup1 || id == ControlId::RadioGroup2 || id == ControlId::RadioGroup3;
+}
+
+// A dialog template without items: the controls are created in pixels when the dialog
+// starts, because a template places them in dialog units that follow the system font.
+std::vector<WORD> EmptyDialogTemplate() {
+  DLGTEMPLATE header{};
+  header.style = kWindowStyle;
+  header.dwExtendedStyle = kWindowExStyle;
+  std::vector<WORD> words(sizeof header / sizeof(WORD));
+  std::memcpy(words.data(), &header, sizeof header);
+  words.push_back(0);  // no menu
+  words.push_back(0);  // the standard dialog class
+  for (char16_t unit : kAppTitle) words.push_back(unit);
+  words.push_back(0);
+  return words;
+}
+
+std::u16string WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return FromWide(text);
+}
+
+bool IsChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void SetChecked(HWND button, bool checked) {
+  SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(std::u16string executable_path, PointSource source)
+    : form_(*this, std::move(executable_path), source) {}
+
+DialogWindow::~DialogWindow() {
+  for (HGDIOBJ object : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(label15_font_),
+                         static_cast<HGDIOBJ>(background_brush_), static_cast<HGDIOBJ>(memo_brush_)}) {
+    if (object != nullptr) DeleteObject(object);
+  }
+  if (large_icon_ != nullptr) DestroyIcon(large_icon_);
+  if (small_icon_ != nullptr) DestroyIcon(small_icon_);
+}
+
+void DialogWindow::Run(HINSTANCE instance) {
+  instance_ = instance;
+  const std::vector<WORD> dialog_template = EmptyDialogTemplate();
+  DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(dialog_template.data()), nullptr,
+                          &DialogWindow::DialogProc, reinterpret_cast<LPARAM>(this));
+}
+
+// Every message of the dialog passes here. No exception may leave a window procedure, so
+// whatever is thrown below ends here; a failure while closing still closes the window.
+INT_PTR CALLBACK DialogWindow::DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  DialogWindow* self = nullptr;
+  if (message == WM_INITDIALOG) {
+    self = reinterpret_cast<DialogWindow*>(lparam);
+    SetWindowLongPtrW(window, DWLP_USER, lparam);
+  } else {
+    self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, DWLP_USER));
+  }
+  if (self == nullptr) return FALSE;
+  try {
+    if (message == WM_INITDIALOG) {
+      self->OnInit(window);
+      return FALSE;  // the focus is set
+    }
+    return self->Handle(message, wparam, lparam);
+  } catch (...) {
+    if (message == WM_CLOSE || message == WM_INITDIALOG) EndDialog(window, 0);
+    return FALSE;
+  }
+}
+
+INT_PTR DialogWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND: {
+      const int item = LOWORD(wparam);
+      if (item == IDOK) {
+        form_.Button1Click();
+      } else if (item == IDCANCEL) {
+        form_.Button2Click();
+      } else if (HIWORD(wparam) == BN_CLICKED) {
+        for (std::size_t group = 0; group < controls_.radio_buttons.size(); ++group) KeepTabStopOnChecked(group);
+      }
+      return TRUE;
+    }
+    case WM_CLOSE:
+      OnClose();
+      return TRUE;
+    case WM_PAINT:
+      OnPaint();
+      return TRUE;
+    case WM_CTLCOLORDLG:
+      return reinterpret_cast<INT_PTR>(background_brush_);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return OnControlColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+    default:
+      return FALSE;
+  }
+}
+
+void DialogWindow::OnInit(HWND window) {
+  window_ = window;
+  font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+  label15_font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
+  background_brush_ = CreateSolidBrush(kMoneyGreen);
+  memo_brush_ = CreateSolidBrush(kMemoBlue);
+
+  large_icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  small_icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+
+  RECT frame = {0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  controls_ = CreateDialogControls(window_, font_, label15_font_);
+  SendMessageW(window_, DM_SETDEFID, IDOK, 0);
+  form_.FormShow();
+  SetFocus(Control(ControlId::ComboBox1));
+}
+
+void DialogWindow::OnClose() {
+  if (closed_) return;
+  closed_ = true;
+  try {
+    form_.FormClose();
+  } catch (...) {
+    // The window closes all the same; the exchange file is written in one step or not at all.
+  }
+  EndDialog(window_, 0);
+}
+
+// The two panels carry a raised edge, the buttons' panel below the other.
+void DialogWindow::OnPaint() {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(window_, &paint);
+  RECT panel1 = {0, 0, kClientWidth, 462};
+  RECT panel2 = {0, 462, kClientWidth, kClientHeight};
+  DrawEdge(dc, &panel1, BDR_RAISEDINNER, BF_RECT);
+  DrawEdge(dc, &panel2, BDR_RAISEDINNER, BF_RECT);
+  EndPaint(window_, &paint);
+}
+
+INT_PTR DialogWindow::OnControlColour(HDC dc, HWND control) {
+  const bool memo = control == controls_.memo;
+  SetBkColor(dc, memo ? kMemoBlue : kMoneyGreen);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  return reinterpret_cast<INT_PTR>(memo ? memo_brush_ : background_brush_);
+}
+
+// Tab moves into a radio group at its selected button: only that one keeps the tab stop.
+void DialogWindow::KeepTabStopOnChecked(std::size_t group) {
+  const std::vector<HWND>& buttons = controls_.radio_buttons[group];
+  std::size_t stop = 0;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (IsChecked(buttons[i])) stop = i;
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const LONG_PTR style = GetWindowLongPtrW(buttons[i], GWL_STYLE);
+    SetWindowLongPtrW(buttons[i], GWL_STYLE, i == stop ? style | WS_TABSTOP : style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+  }
+}
+
+void DialogWindow::SetStatusText(std::u16string_view text) {
+  SetWindowTextW(controls_.status, ToWide(text).c_str());
+  UpdateWindow(controls_.status);
+}
+
+void DialogWindow::SetTextTypeItems(const std::vector<std::u16string>& items) {
+  HWND list = Control(ControlId::ComboBox3);
+  SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (const std::u16string& item : items) {
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+  }
+}
+
+DialogValues DialogWindow::ReadValues() const {
+  DialogValues values;
+  for (const ListField& list : kLists) {
+    values.*list.value = static_cast<int>(SendMessageW(Control(list.id), CB_GETCURSEL, 0, 0));
+  }
+  for (const TextField& edit : kEdits) values.*edit.value = WindowText(Control(edit.id));
+  for (const RadioField& radio : kRadios) {
+    const std::vector<HWND>& buttons = controls_.radio_buttons[radio.group];
+    values.*radio.value = -1;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (IsChecked(buttons[i])) values.*radio.value = static_cast<int>(i);
+    }
+  }
+  for (const CheckField& check : kChecks) values.*check.value = IsChecked(Control(check.id));
+  return values;
+}
+
+void DialogWindow::WriteValues(const DialogValues& values) {
+  for (const ListField& list : kLists) {
+    SendMessageW(Control(list.id), CB_SETCURSEL, static_cast<WPARAM>(values.*list.value), 0);
+  }
+  for (const TextField& edit : kEdits) SetWindowTextW(Control(edit.id), ToWide(values.*edit.value).c_str());
+  for (const RadioField& radio : kRadios) {
+    const std::vector<HWND>& buttons = controls_.radio_buttons[radio.group];
+    for (std::size_t i = 0; i < buttons.size(); ++i) SetChecked(buttons[i], static_cast<int>(i) == values.*radio.value);
+    KeepTabStopOnChecked(radio.group);
+  }
+  for (const CheckField& check : kChecks) SetChecked(Control(check.id), values.*check.value);
+}
+
+WindowPosition DialogWindow::Position() const {
+  RECT frame{};
+  if (IsIconic(window_)) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window_, &placement);
+    frame = placement.rcNormalPosition;
+  } else {
+    GetWindowRect(window_, &frame);
+  }
+  return {frame.left, frame.top};
+}
+
+void DialogWindow::MoveTo(WindowPosition position) {
+  SetWindowPos(window_, nullptr, position.left, position.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window closes after the message now being handled, as a form's Close does.
+void DialogWindow::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }
+
+void DialogWindow::ShowMessage(std::u16string_view text, std::u16string_view caption, MessageIcon icon) {
+  const UINT kind = icon == MessageIcon::kQuestion ? MB_OK | MB_ICONQUESTION : MB_OK;
+  MessageBoxW(window_, ToWide(text).c_str(), ToWide(caption).c_str(), kind);
+}
+
+void DialogWindow::FocusControl(ControlId control) {
+  HWND target = Control(control);
+  if (IsRadioGroup(control)) {
+    for (HWND button : controls_.radio_buttons[RadioGroupOf(control)]) {
+      if (IsChecked(button)) target = button;
+    }
+  }
+  SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+}

@@ -1,0 +1,55 @@
+// The settings dialog on screen: a dialog window built in memory whose controls are placed
+// in pixels. It implements DialogView and hands every event to the program's controller;
+// nothing here decides anything.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/dialog_view.h"
+#include "app/form1.h"
+#include "app/win32/dialog_controls.h"
+
+class DialogWindow final : public DialogView {
+ public:
+  DialogWindow(std::u16string executable_path, PointSource source);
+  ~DialogWindow() override;
+  DialogWindow(const DialogWindow&) = delete;
+  DialogWindow& operator=(const DialogWindow&) = delete;
+
+  // Shows the dialog and returns when it has closed.
+  void Run(HINSTANCE instance);
+
+  void SetStatusText(std::u16string_view text) override;
+  void SetTextTypeItems(const std::vector<std::u16string>& items) override;
+  DialogValues ReadValues() const override;
+  void WriteValues(const DialogValues& values) override;
+  WindowPosition Position() const override;
+  void MoveTo(WindowPosition position) override;
+  void Close() override;
+  void ShowMessage(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override;
+  void FocusControl(ControlId control) override;
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnInit(HWND window);
+  void OnClose();
+  void OnPaint();
+  INT_PTR OnControlColour(HDC dc, HWND control);
+  void KeepTabStopOnChecked(std::size_t group);
+  HWND Control(ControlId id) const { return controls_.by_id[ControlIndex(id)]; }
+
+  TForm1 form_;
+  HINSTANCE instance_ = nullptr;
+  HWND window_ = nullptr;
+  DialogControls controls_;
+  HFONT font_ = nullptr;
+  HFONT label15_font_ = nullptr;
+  HBRUSH background_brush_ = nullptr;
+  HBRUSH memo_brush_ = nullptr;
+  HICON large_icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  bool closed_ = false;
+};
