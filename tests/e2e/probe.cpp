@@ -1,0 +1,304 @@
+// e2e-probe.exe: looks at and drives the dialog of ruvodim.exe from another process in the
+// same Wine desktop, for the end-to-end tests. Every wait has a time limit.
+//
+//   e2e-probe wait-dialog MS          the dialog is up; prints its frame "left top width height"
+//                                     and its client area "width height"
+//   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
+//                                     and then its text
+//   e2e-probe answer-message          presses OK in the message box
+//   e2e-probe key NAME                types Return, Escape or Tab into the active window
+//   e2e-probe click-close             clicks the close box in the dialog's title bar (again,
+//                                     up to three times, while the dialog stays)
+//   e2e-probe move LEFT TOP           moves the dialog
+//   e2e-probe focus                   prints the name of the control that has the focus
+//   e2e-probe wait-gone MS            no window with the title is left
+//
+// Exit codes: 0 done, 1 wrong use, 2 time limit reached.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/dialog_values.h"
+#include "platform/win32_text.h"
+#include "util/number_text.h"
+#include "util/utf.h"
+
+namespace {
+
+constexpr std::wstring_view kTitle = L"Ruvo－並列寸法線の作図";
+constexpr int kMessageTextId = 0xFFFF;  // the static that holds a message box's text
+constexpr int kFirstControlItem = 1000;  // the dialog's item of ControlId 0
+constexpr int kExitUsage = 1;
+constexpr int kExitTimeout = 2;
+
+std::wstring TextOf(HWND window) {
+  wchar_t buffer[1024] = {};
+  GetWindowTextW(window, buffer, 1024);
+  return buffer;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t buffer[256] = {};
+  GetClassNameW(window, buffer, 256);
+  return buffer;
+}
+
+std::vector<HWND> WindowsTitled() {
+  std::vector<HWND> found;
+  EnumWindows(
+      [](HWND window, LPARAM list) -> BOOL {
+        if (IsWindowVisible(window) && TextOf(window) == kTitle) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The dialog has the OK button; a message box with the same caption has a text static.
+HWND FindDialog() {
+  for (HWND window : WindowsTitled()) {
+    HWND ok = GetDlgItem(window, IDOK);
+    if (ok != nullptr && GetDlgItem(window, kMessageTextId) == nullptr && TextOf(ok) == L"ＯＫ (&Y)") return window;
+  }
+  return nullptr;
+}
+
+HWND FindMessageBox() {
+  for (HWND window : WindowsTitled()) {
+    if (ClassOf(window) == L"#32770" && GetDlgItem(window, kMessageTextId) != nullptr) return window;
+  }
+  return nullptr;
+}
+
+// The static that shows a message box's icon, if it has one.
+HWND IconOf(HWND box) {
+  HWND icon = nullptr;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM found) -> BOOL {
+        if (lstrcmpiW(ClassOf(child).c_str(), L"Static") == 0 && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+            IsWindowVisible(child)) {
+          *reinterpret_cast<HWND*>(found) = child;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&icon));
+  return icon;
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<COLORREF> pixels;
+};
+
+// What a rectangle of the screen shows, as it shows it.
+Picture ScreenPicture(const RECT& area) {
+  Picture picture{area.right - area.left, area.bottom - area.top, {}};
+  HDC screen = GetDC(nullptr);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(GetPixel(screen, area.left + x, area.top + y));
+  }
+  ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+// The system icon drawn at the top left of a picture of the given size and background.
+Picture DrawnIcon(LPCWSTR which, int width, int height, COLORREF background) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  HBRUSH brush = CreateSolidBrush(background);
+  RECT all = {0, 0, width, height};
+  FillRect(memory, &all, brush);
+  DrawIconEx(memory, 0, 0, LoadIconW(nullptr, which), 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+  Picture picture{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.pixels.push_back(GetPixel(memory, x, y));
+  }
+  DeleteObject(brush);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+std::size_t Differences(const Picture& a, const Picture& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) if (a.pixels[i] != b.pixels[i]) ++count;
+  return count;
+}
+
+// Which of the system's message icons a message box shows: icon handles belong to the
+// process that loaded them, so the box's picture on the screen is compared with each icon.
+std::wstring IconKindOf(HWND box) {
+  HWND icon = IconOf(box);
+  if (icon == nullptr || SendMessageW(icon, STM_GETICON, 0, 0) == 0) return L"none";
+  RECT area{};
+  GetWindowRect(icon, &area);
+  const Picture shown = ScreenPicture(area);
+  if (shown.pixels.empty()) return L"none";
+  const std::pair<LPCWSTR, const wchar_t*> kinds[] = {
+      {IDI_QUESTION, L"question"}, {IDI_EXCLAMATION, L"exclamation"}, {IDI_ASTERISK, L"information"}, {IDI_HAND, L"error"}};
+  std::wstring best = L"other";
+  std::size_t fewest = shown.pixels.size() / 10;  // a match differs in at most a tenth of the pixels
+  for (const auto& [which, name] : kinds) {
+    const std::size_t differences = Differences(shown, DrawnIcon(which, shown.width, shown.height, shown.pixels.front()));
+    if (differences < fewest) {
+      fewest = differences;
+      best = name;
+    }
+  }
+  return best;
+}
+
+template <class Find>
+HWND WaitFor(Find find, int milliseconds) {
+  for (int waited = 0;; waited += 50) {
+    if (HWND window = find()) return window;
+    if (waited >= milliseconds) return nullptr;
+    Sleep(50);
+  }
+}
+
+void Print(std::wstring_view text) {
+  const std::string bytes = Utf16ToUtf8(FromWide(text)) + "\n";
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+int Number(const std::wstring& text) { return StrToIntZ(FromWide(text)); }
+
+void SendKey(WORD key) {
+  INPUT inputs[2] = {};
+  inputs[0].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = key;
+  inputs[1] = inputs[0];
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+// A click at a point of the screen, as the mouse would make it.
+void ClickAt(POINT point) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(point.x, 65535, width - 1);
+    input.mi.dy = MulDiv(point.y, 65535, height - 1);
+  }
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &inputs[0], sizeof(INPUT));
+  Sleep(100);
+  SendInput(2, &inputs[1], sizeof(INPUT));
+}
+
+// The close box is found where the window itself says it is.
+bool FindCloseBox(HWND window, POINT& point) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const int caption = GetSystemMetrics(SM_CYCAPTION);
+  for (int y = frame.top + 2; y < frame.top + caption + 8; y += 2) {
+    for (int x = frame.right - 2; x > frame.right - 120; --x) {
+      const LRESULT hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+      if (hit == HTCLOSE) {
+        point = {x - 3, y + 2};
+        return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == HTCLOSE;
+      }
+    }
+  }
+  return false;
+}
+
+int Run(const std::vector<std::wstring>& args) {
+  if (args.empty()) return kExitUsage;
+  const std::wstring& verb = args[0];
+  if (verb == L"wait-dialog" && args.size() == 2) {
+    HWND dialog = WaitFor(FindDialog, Number(args[1]));
+    if (dialog == nullptr) return kExitTimeout;
+    SetForegroundWindow(dialog);
+    RECT frame{}, client{};
+    GetWindowRect(dialog, &frame);
+    GetClientRect(dialog, &client);
+    Print(std::to_wstring(frame.left) + L" " + std::to_wstring(frame.top) + L" " + std::to_wstring(frame.right - frame.left) +
+          L" " + std::to_wstring(frame.bottom - frame.top) + L" " + std::to_wstring(client.right) + L" " +
+          std::to_wstring(client.bottom));
+    return 0;
+  }
+  if (verb == L"wait-message" && args.size() == 2) {
+    HWND box = WaitFor(FindMessageBox, Number(args[1]));
+    if (box == nullptr) return kExitTimeout;
+    Sleep(300);  // the box finishes painting
+    Print(IconKindOf(box));
+    Print(TextOf(GetDlgItem(box, kMessageTextId)));
+    return 0;
+  }
+  if (verb == L"answer-message" && args.size() == 1) {
+    HWND box = FindMessageBox();
+    if (box == nullptr) return kExitTimeout;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return 0;
+  }
+  if (verb == L"key" && args.size() == 2) {
+    const WORD key = args[1] == L"Return" ? VK_RETURN : args[1] == L"Escape" ? VK_ESCAPE : args[1] == L"Tab" ? VK_TAB : 0;
+    if (key == 0) return kExitUsage;
+    SendKey(key);
+    return 0;
+  }
+  if (verb == L"click-close" && args.size() == 1) {
+    // The first click into a fresh virtual desktop may only give it the X input focus;
+    // a click that closed the window leaves nothing to click again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      HWND dialog = FindDialog();
+      if (dialog == nullptr) return attempt > 0 ? 0 : kExitTimeout;
+      POINT point{};
+      if (!FindCloseBox(dialog, point)) return kExitTimeout;
+      ClickAt(point);
+      for (int waited = 0; waited < 1500 && IsWindow(dialog); waited += 50) Sleep(50);
+    }
+    return FindDialog() == nullptr ? 0 : kExitTimeout;
+  }
+  if (verb == L"move" && args.size() == 3) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    SetWindowPos(dialog, nullptr, Number(args[1]), Number(args[2]), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return 0;
+  }
+  if (verb == L"focus" && args.size() == 1) {
+    HWND dialog = FindDialog();
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (dialog == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread)) return kExitTimeout;
+    const int item = GetDlgCtrlID(thread.hwndFocus) - kFirstControlItem;
+    std::u16string name = u"?";
+    if (item >= 0 && item <= static_cast<int>(ControlId::CheckBox9)) name = ControlName(static_cast<ControlId>(item));
+    Print(ToWide(name));
+    return 0;
+  }
+  if (verb == L"wait-gone" && args.size() == 2) {
+    for (int waited = 0; !WindowsTitled().empty(); waited += 50) {
+      if (waited >= Number(args[1])) return kExitTimeout;
+      Sleep(50);
+    }
+    return 0;
+  }
+  return kExitUsage;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as the shell script reads them
+  std::vector<std::wstring> args(argv + 1, argv + argc);
+  return Run(args);
+}
