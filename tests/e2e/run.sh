@@ -7,7 +7,7 @@
 #                                   and e2e-probe.exe are built)
 #
 # Every wait is bounded and a program that hangs is killed. Wine runs in a prefix of its own
-# under BUILD_DIR/e2e, made once and reused. The dialog's screenshot is left in
+# under BUILD_DIR/e2e (wine_desktop.sh). The dialog's screenshot is left in
 # BUILD_DIR/e2e/dialog.png.
 set -euo pipefail
 
@@ -29,22 +29,9 @@ for file in "$exe" "$cli" "$probe_exe"; do
   [ -f "$file" ] || { echo "e2e: $file is missing: build the windows preset first" >&2; exit 1; }
 done
 
-export WINEPREFIX=$work/prefix
-export LC_ALL=ja_JP.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 started=$SECONDS
-
-# All programs of this prefix share one virtual desktop: Wine draws the title bars, close
-# box included, and the probe sees the dialog's windows.
-if [ ! -f "$WINEPREFIX/.ruvodim-e2e" ]; then
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  timeout 180 wineboot -i >/dev/null 2>&1
-  timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-  timeout 60 wineserver -w
-  touch "$WINEPREFIX/.ruvodim-e2e"
-fi
-wineserver -p 60
+. "$root/tests/e2e/wine_desktop.sh"
+use_wine_desktop "$work/prefix"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # From here on a failing step is counted, not fatal.
@@ -166,7 +153,7 @@ case_enter_confirms() {
   [ "$left $top" = "50 50" ] || fail "the window opened at $left, $top"
   [ "$client_width x $client_height" = "494 x 503" ] || fail "the client area is $client_width x $client_height"
   sleep 1  # the window finishes painting before its picture is taken
-  import -window root -crop "${width}x${height}+${left}+${top}" "$work/dialog.png" || fail "no screenshot"
+  import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/dialog.png" || fail "no screenshot"
   probe move 123 87
   for _ in 1 2 3; do probe key Tab; done
   [ "$(probe focus)" = "Edit1" ] || fail "three Tabs from the first list did not reach Edit1"
