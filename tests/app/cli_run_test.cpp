@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/cli/commands.h"
+#include "app/settings_file.h"
 
 namespace {
 
@@ -91,10 +92,41 @@ TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
+// A settings file saved by the dialog gives the values the dialog shows with it: the same
+// run as the values set one by one, and the dialog's defaults (no text type) for what the
+// file does not hold. A --set after it changes them further.
+TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
+  Host("three_points.txt");
+  DialogSettings saved;
+  saved.values.ComboBox3 = 1;
+  saved.values.CheckBox7 = true;
+  const std::filesystem::path settings = dir_ / "ruvodim.dat";
+  ASSERT_TRUE(SaveSettingsFile(settings.u16string(), saved));
+  const std::filesystem::path out = dir_ / "answer.txt";
+  const CliResult result = RunCli({u"--dir", dir(), u"--settings", settings.u16string(), u"--out", out.u16string()});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(ReadBytes(out), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
+
+  const CliResult changed = RunCli({u"--dir", dir(), u"--settings", settings.u16string(), u"--set", u"Edit8=180"});
+  EXPECT_EQ(changed.exit_code, 2);
+  EXPECT_EQ(changed.err, "矢印の角度を入力して下さい\n");
+
+  std::ofstream(settings, std::ios::binary) << "50\r\n50\r\n";
+  const CliResult position_only = RunCli({u"--set", u"CheckBox7=1", u"--dir", dir(), u"--settings", settings.u16string()});
+  EXPECT_EQ(position_only.exit_code, 2);
+  EXPECT_EQ(position_only.err, "寸法値の文字種類を指定して下さい\n");
+
+  const CliResult missing = RunCli({u"--dir", dir(), u"--settings", (dir_ / "none.dat").u16string()});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err.rfind("ruvodim-cli run: no settings file: ", 0), 0u) << missing.err;
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+
 TEST_F(CliRun, ArgumentsItDoesNotKnowAreUsageErrors) {
   Host("three_points.txt");
   const CliArgs bad[] = {
       {u"--frobnicate"}, {u"--dir"}, {u"--set", u"Edit99=1"}, {u"--set", u"CheckBox7=2"}, {u"--set", u"CheckBox7"},
+      {u"--settings"},
   };
   for (const CliArgs& args : bad) {
     const CliResult result = RunCli(args);

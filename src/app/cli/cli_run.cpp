@@ -1,6 +1,7 @@
 // ruvodim-cli run: one confirmed run without the dialog. Reads JWC_TEMP.TXT from a folder,
-// takes the dialog's defaults (text type: the host's current one) with any values set on
-// the command line, validates them as OK does, runs and saves the answer.
+// takes the dialog's defaults (text type: the host's current one), or the values the dialog
+// shows with a settings file, with any values set on the command line, validates them as
+// OK does, runs and saves the answer.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +11,16 @@
 #include "app/control_value.h"
 #include "app/dialog_values.h"
 #include "app/run_and_save.h"
+#include "app/settings_file.h"
 #include "app/validation.h"
 #include "exchange/jg_data.h"
+#include "platform/files.h"
 #include "util/utf.h"
 
 namespace {
 
 constexpr std::string_view kRunUsage =
-    "usage: ruvodim-cli run [--dir DIR] [--set NAME=VALUE]... [--indicated] [--out FILE]\n";
+    "usage: ruvodim-cli run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE]\n";
 constexpr std::u16string_view kExchangeFileName = u"JWC_TEMP.TXT";
 
 struct RunOptions {
@@ -56,6 +59,16 @@ bool ApplySet(DialogValues& values, std::u16string_view assignment) {
   return id && SetControlValue(values, *id, assignment.substr(equals + 1));
 }
 
+// The values the dialog shows when it opens with this settings file: its form defaults with
+// the file applied. Earlier values are replaced; false when there is no such file.
+bool LoadSettings(const std::u16string& path, DialogValues& values) {
+  if (!PathIsFile(path)) return false;
+  DialogSettings settings;
+  OpenSettingsFile(path, settings);
+  values = settings.values;
+  return true;
+}
+
 // Fills options from the arguments; an error message when they are not understood.
 std::optional<std::string> ParseRunArgs(const CliArgs& args, RunOptions& options) {
   options.values.ComboBox3 = 0;  // a first run just works: the host's current text type
@@ -68,6 +81,8 @@ std::optional<std::string> ParseRunArgs(const CliArgs& args, RunOptions& options
       options.dir = args[++i];
     } else if (arg == u"--out" && has_value) {
       options.out = args[++i];
+    } else if (arg == u"--settings" && has_value) {
+      if (!LoadSettings(args[++i], options.values)) return "no settings file: " + Utf16ToUtf8(args[i]);
     } else if (arg == u"--set" && has_value) {
       if (!ApplySet(options.values, args[++i])) return "no such control or value: " + Utf16ToUtf8(args[i]);
     } else {

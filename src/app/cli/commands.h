@@ -13,7 +13,7 @@ inline constexpr int kExitUsage = 1;
 inline constexpr int kExitInvalidSettings = 2;  // OK's validation failed: nothing written
 inline constexpr int kExitTooFewPoints = 3;     // fewer than two points: nothing written
 
-// run [--dir DIR] [--set NAME=VALUE]... [--indicated] [--out FILE]
+// run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE]
 int RunRunCommand(const CliArgs& args);
 
 // dump FILE: the exchange data read from FILE as JSON on standard output.
