@@ -6,11 +6,13 @@
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
 //   e2e-probe answer-message          presses OK in the message box
-//   e2e-probe key NAME                types Return, Escape or Tab into the active window
+//   e2e-probe key NAME                types Return, Escape, Tab, Alt+N or Alt+Y into the active
+//                                     window
 //   e2e-probe click-close             clicks the close box in the dialog's title bar (again,
 //                                     up to three times, while the dialog stays)
 //   e2e-probe move LEFT TOP           moves the dialog
 //   e2e-probe focus                   prints the name of the control that has the focus
+//   e2e-probe tab-order N             presses Tab N times; prints the focus after each
 //   e2e-probe wait-gone MS            no window with the title is left
 //
 // Exit codes: 0 done, 1 wrong use, 2 time limit reached.
@@ -34,6 +36,7 @@ namespace {
 constexpr std::wstring_view kTitle = L"Ruvo－並列寸法線の作図";
 constexpr int kMessageTextId = 0xFFFF;  // the static that holds a message box's text
 constexpr int kFirstControlItem = 1000;  // the dialog's item of ControlId 0
+constexpr int kFirstRadioItem = 2000;    // its radio buttons: 2000 + 10 * group + item
 constexpr int kExitUsage = 1;
 constexpr int kExitTimeout = 2;
 
@@ -177,13 +180,38 @@ void Print(std::wstring_view text) {
 
 int Number(const std::wstring& text) { return StrToIntZ(FromWide(text)); }
 
-void SendKey(WORD key) {
-  INPUT inputs[2] = {};
-  inputs[0].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = key;
-  inputs[1] = inputs[0];
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof(INPUT));
+// A key typed as the keyboard types it, with Alt held when asked.
+void SendKey(WORD key, bool alt = false) {
+  std::vector<INPUT> inputs;
+  auto press = [&inputs](WORD virtual_key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtual_key;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (alt) press(VK_MENU, 0);
+  press(key, 0);
+  press(key, KEYEVENTF_KEYUP);
+  if (alt) press(VK_MENU, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The name of the dialog's control that has the focus: a control name, "Button1" (OK),
+// "Button2" (Cancel) or "?".
+std::wstring FocusName(HWND dialog) {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread)) return L"?";
+  const int item = GetDlgCtrlID(thread.hwndFocus);
+  if (item == IDOK) return L"Button1";
+  if (item == IDCANCEL) return L"Button2";
+  if (item >= kFirstRadioItem && item < kFirstRadioItem + 30) {
+    return L"RadioGroup" + std::to_wstring((item - kFirstRadioItem) / 10 + 1);
+  }
+  const int control = item - kFirstControlItem;
+  if (control < 0 || control > static_cast<int>(ControlId::CheckBox9)) return L"?";
+  return ToWide(ControlName(static_cast<ControlId>(control)));
 }
 
 // A click at a point of the screen, as the mouse would make it.
@@ -250,10 +278,17 @@ int Run(const std::vector<std::wstring>& args) {
     return 0;
   }
   if (verb == L"key" && args.size() == 2) {
-    const WORD key = args[1] == L"Return" ? VK_RETURN : args[1] == L"Escape" ? VK_ESCAPE : args[1] == L"Tab" ? VK_TAB : 0;
-    if (key == 0) return kExitUsage;
-    SendKey(key);
-    return 0;
+    const std::pair<const wchar_t*, std::pair<WORD, bool>> keys[] = {
+        {L"Return", {VK_RETURN, false}}, {L"Escape", {VK_ESCAPE, false}}, {L"Tab", {VK_TAB, false}},
+        {L"Alt+N", {'N', true}},         {L"Alt+Y", {'Y', true}},
+    };
+    for (const auto& [name, key] : keys) {
+      if (args[1] == name) {
+        SendKey(key.first, key.second);
+        return 0;
+      }
+    }
+    return kExitUsage;
   }
   if (verb == L"click-close" && args.size() == 1) {
     // The first click into a fresh virtual desktop may only give it the X input focus;
@@ -276,13 +311,19 @@ int Run(const std::vector<std::wstring>& args) {
   }
   if (verb == L"focus" && args.size() == 1) {
     HWND dialog = FindDialog();
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    if (dialog == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread)) return kExitTimeout;
-    const int item = GetDlgCtrlID(thread.hwndFocus) - kFirstControlItem;
-    std::u16string name = u"?";
-    if (item >= 0 && item <= static_cast<int>(ControlId::CheckBox9)) name = ControlName(static_cast<ControlId>(item));
-    Print(ToWide(name));
+    if (dialog == nullptr) return kExitTimeout;
+    Print(FocusName(dialog));
+    return 0;
+  }
+  if (verb == L"tab-order" && args.size() == 2) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    for (int i = 0; i < Number(args[1]); ++i) {
+      const std::wstring before = FocusName(dialog);
+      SendKey(VK_TAB);
+      for (int waited = 0; waited < 1000 && FocusName(dialog) == before; waited += 20) Sleep(20);
+      Print(FocusName(dialog));
+    }
     return 0;
   }
   if (verb == L"wait-gone" && args.size() == 2) {

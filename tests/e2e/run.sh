@@ -180,20 +180,42 @@ case_no_settings_file() {
   [ -f "$case_dir/ruvodim.dat" ] && fail "a settings file was written"
 }
 
-# ---- Esc and the close box leave both files exactly as they were, though the window moved.
+# ---- Esc, Alt+N (the Cancel button's key) and the close box leave both files exactly as
+# they were, though the window moved.
 leave_without_ok() {  # leave_without_ok NAME
   new_case "$1" two_lines_three_indicated.txt
   settings_at 60 70 > "$case_dir/ruvodim.dat"
   keep_originals
   start_dialog || return
   probe move 200 150
-  if [ "$1" = escape ]; then probe key Escape; else probe click-close || fail "the close box did not close"; fi
+  case $1 in
+    escape) probe key Escape ;;
+    alt_n) probe key Alt+N ;;
+    close_box) probe click-close || fail "the close box did not close" ;;
+  esac
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
   expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
 }
 case_escape() { leave_without_ok escape; }
+case_alt_n() { leave_without_ok alt_n; }
 case_close_box() { leave_without_ok close_box; }
+
+# ---- Tab walks the controls in the dialog's order: the memo is skipped, a radio group is one
+# stop, the check boxes of the group box follow in their order, then OK and Cancel.
+case_tab_order() {
+  new_case tab_order two_lines_three_indicated.txt
+  start_dialog || return
+  local want="ComboBox2 ComboBox3 Edit1 Edit2 Edit3 Edit4 ComboBox4 Edit7 Edit8 CheckBox1 CheckBox2 ComboBox5"
+  want+=" RadioGroup1 RadioGroup2 CheckBox3 CheckBox4 Edit5 Edit6 Edit9 Edit10 RadioGroup3"
+  want+=" CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9 Button1 Button2 ComboBox1"
+  local got
+  got=$(probe tab-order 29 | tr '\n' ' ')
+  [ "$(probe focus)" = "ComboBox1" ] || fail "the walk did not come back to the first list"
+  [ "${got% }" = "$want" ] || fail "Tab went: ${got% }"
+  probe key Escape
+  wait_program_end
+}
 
 # ---- The argument "1" measures the indicated points, as the command line's --indicated.
 case_argument_one() {
@@ -225,7 +247,7 @@ case_too_few_points() {
 }
 
 # RUVODIM_E2E_ONLY=name runs one case.
-for name in enter_confirms no_settings_file escape close_box argument_one too_few_points; do
+for name in enter_confirms no_settings_file escape alt_n close_box tab_order argument_one too_few_points; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case
