@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -226,4 +227,38 @@ TEST(SettingsFile, AFailedSaveKeepsThePreviousSettings) {
   }
   ExpectSame(Loaded(path), Sample(), "after the failures");
   FileRemove(path);
+}
+
+// Whatever a settings file holds, every list index is an item or no selection and every
+// radio index an item.
+TEST(SettingsFile, AnyTextGivesIndicesOfTheLists) {
+  const std::u16string pool[] = {u"0",  u"1",        u"-1",         u"2",   u"3",        u"8",  u"9",
+                                 u"11", u"12",       u"2147483647", u"-2147483648",      u"$FFFFFFFF",
+                                 u"",   u"abc",      u"\u3000",     u" 1",  u"1.5",      u"\uFFFD"};
+  const int lists[][2] = {{0, kEndMarkerItems}, {1, kEndMarkerItems}, {2, kTextTypeItems}, {3, kPrecisionItems},
+                          {4, kRoundingItems}};
+  std::mt19937 random(20260315);
+  for (int round = 0; round < 2000; ++round) {
+    std::u16string text;
+    const int line_count = static_cast<int>(random() % 35);
+    for (int i = 0; i < line_count; ++i) {
+      text += pool[random() % std::size(pool)];
+      text += random() % 3 == 0 ? u"\n" : random() % 2 == 0 ? u"\r" : u"\r\n";
+    }
+    DialogSettings settings;
+    ApplySettingsText(text, settings);
+    const DialogValues& v = settings.values;
+    const int list_values[] = {v.ComboBox1, v.ComboBox2, v.ComboBox3, v.ComboBox4, v.ComboBox5};
+    for (const auto& [index, items] : lists) {
+      EXPECT_GE(list_values[index], -1) << Utf16ToUtf8(text);
+      EXPECT_LT(list_values[index], items) << Utf16ToUtf8(text);
+    }
+    const std::pair<int, int> radios[] = {
+        {v.RadioGroup1, kZeroDisplayItems}, {v.RadioGroup2, kUnitItems}, {v.RadioGroup3, kNarrowGapItems}};
+    for (const auto& [index, items] : radios) {
+      EXPECT_GE(index, 0) << Utf16ToUtf8(text);
+      EXPECT_LT(index, items) << Utf16ToUtf8(text);
+    }
+    if (HasFailure()) break;
+  }
 }
