@@ -1,8 +1,8 @@
 // e2e-probe.exe: looks at and drives the dialog of ruvodim.exe from another process in the
 // same Wine desktop, for the end-to-end tests. Every wait has a time limit.
 //
-//   e2e-probe wait-dialog MS          the dialog is up; prints its frame "left top width height"
-//                                     and its client area "width height"
+//   e2e-probe wait-dialog MS          the dialog is up and active; prints its frame "left top
+//                                     width height" and its client area "width height"
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
 //   e2e-probe answer-message          presses OK in the message box
@@ -12,8 +12,14 @@
 //                                     up to three times, while the dialog stays)
 //   e2e-probe move LEFT TOP           moves the dialog
 //   e2e-probe focus                   prints the name of the control that has the focus
+//   e2e-probe wait-focus NAME MS      waits until the control NAME has the focus; prints the
+//                                     name of the one that has it in the end
 //   e2e-probe tab-order N             presses Tab N times; prints the focus after each
 //   e2e-probe wait-gone MS            no window with the title is left
+//   e2e-probe list                    prints the class and title of every visible window
+//   e2e-probe hold                    keeps a tiny window in the desktop's corner until it is
+//                                     killed, so that the virtual desktop never closes between
+//                                     two programs
 //
 // Exit codes: 0 done, 1 wrong use, 2 time limit reached.
 #include <windows.h>
@@ -254,7 +260,12 @@ int Run(const std::vector<std::wstring>& args) {
   if (verb == L"wait-dialog" && args.size() == 2) {
     HWND dialog = WaitFor(FindDialog, Number(args[1]));
     if (dialog == nullptr) return kExitTimeout;
-    SetForegroundWindow(dialog);
+    // Keys go to the active window: wait until the dialog is it.
+    const auto active = [dialog]() -> HWND { return GetForegroundWindow() == dialog ? dialog : nullptr; };
+    if (WaitFor(active, 5000) == nullptr) {
+      SetForegroundWindow(dialog);
+      if (WaitFor(active, 5000) == nullptr) return kExitTimeout;
+    }
     RECT frame{}, client{};
     GetWindowRect(dialog, &frame);
     GetClientRect(dialog, &client);
@@ -315,6 +326,13 @@ int Run(const std::vector<std::wstring>& args) {
     Print(FocusName(dialog));
     return 0;
   }
+  if (verb == L"wait-focus" && args.size() == 3) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    for (int waited = 0; FocusName(dialog) != args[1] && waited < Number(args[2]); waited += 20) Sleep(20);
+    Print(FocusName(dialog));
+    return 0;
+  }
   if (verb == L"tab-order" && args.size() == 2) {
     HWND dialog = FindDialog();
     if (dialog == nullptr) return kExitTimeout;
@@ -324,6 +342,28 @@ int Run(const std::vector<std::wstring>& args) {
       for (int waited = 0; waited < 1000 && FocusName(dialog) == before; waited += 20) Sleep(20);
       Print(FocusName(dialog));
     }
+    return 0;
+  }
+  if (verb == L"list" && args.size() == 1) {
+    EnumWindows(
+        [](HWND window, LPARAM) -> BOOL {
+          if (IsWindowVisible(window)) Print(ClassOf(window) + L" | " + TextOf(window));
+          return TRUE;
+        },
+        0);
+    return 0;
+  }
+  if (verb == L"hold" && args.size() == 1) {
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"RuvodimE2eHold";
+    RegisterClassW(&window_class);
+    CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, window_class.lpszClassName, L"e2e hold", WS_POPUP | WS_VISIBLE,
+                    GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2, 2, 2, nullptr, nullptr,
+                    window_class.hInstance, nullptr);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
     return 0;
   }
   if (verb == L"wait-gone" && args.size() == 2) {

@@ -33,6 +33,9 @@ started=$SECONDS
 . "$root/tests/e2e/wine_desktop.sh"
 use_wine_desktop "$work/prefix"
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# The virtual desktop closes some seconds after its last window; a program started at that
+# moment can lose its window. A tiny window of the probe keeps the desktop up throughout.
+timeout 600 wine "$probe_exe" hold &
 
 # From here on a failing step is counted, not fatal.
 set +e
@@ -99,7 +102,8 @@ start_dialog() {
   (cd / && exec timeout -k 5 90 wine "$case_dir/ruvodim.exe" "$@") &
   program_pid=$!
   if ! dialog_place=$(probe wait-dialog 30000); then
-    fail "the dialog did not appear"
+    fail "the dialog did not appear; windows: $(probe list | tr '\n' ';')"
+    import -window root "$case_dir/no-dialog.png"
     return 1
   fi
 }
@@ -155,8 +159,7 @@ case_enter_confirms() {
   sleep 1  # the window finishes painting before its picture is taken
   import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/dialog.png" || fail "no screenshot"
   probe move 123 87
-  for _ in 1 2 3; do probe key Tab; done
-  [ "$(probe focus)" = "Edit1" ] || fail "three Tabs from the first list did not reach Edit1"
+  [ "$(probe tab-order 3 | tail -n 1)" = "Edit1" ] || fail "three Tabs from the first list did not reach Edit1"
   probe key Return
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
@@ -172,8 +175,7 @@ case_no_settings_file() {
   start_dialog || return
   probe key Return
   expect_message none "寸法値の文字種類を指定して下さい"
-  sleep 0.3
-  [ "$(probe focus)" = "ComboBox3" ] || fail "the focus is not on the text-type list"
+  [ "$(probe wait-focus ComboBox3 3000)" = "ComboBox3" ] || fail "the focus is not on the text-type list"
   probe key Escape
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
