@@ -5,7 +5,7 @@
 //                                     width height" and its client area "width height"
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
-//   e2e-probe answer-message          presses OK in the message box
+//   e2e-probe answer-message          presses OK in the message box and waits until it is gone
 //   e2e-probe key NAME                types Return, Escape, Tab, Alt+N or Alt+Y into the active
 //                                     window
 //   e2e-probe click-close             clicks the close box in the dialog's title bar (again,
@@ -283,9 +283,14 @@ int Run(const std::vector<std::wstring>& args) {
     return 0;
   }
   if (verb == L"answer-message" && args.size() == 1) {
+    // Pressed again each second while the box stays: a box still being set up may miss it.
     HWND box = FindMessageBox();
     if (box == nullptr) return kExitTimeout;
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int waited = 0; IsWindow(box); waited += 50) {
+      if (waited >= 5000) return kExitTimeout;
+      if (waited % 1000 == 0) PostMessageW(box, WM_COMMAND, IDOK, 0);
+      Sleep(50);
+    }
     return 0;
   }
   if (verb == L"key" && args.size() == 2) {

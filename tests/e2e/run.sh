@@ -113,7 +113,8 @@ wait_program_end() {
   local tenths=0
   while kill -0 "$program_pid" 2>/dev/null; do
     if [ $tenths -ge 300 ]; then
-      fail "the program did not end"
+      fail "the program did not end; windows: $(probe list | tr '\n' ';')"
+      import -window root "$case_dir/not-ended.png"
       wineserver -k 2>/dev/null || true
       wait "$program_pid" 2>/dev/null || true
       wineserver -p 60
@@ -140,7 +141,7 @@ expect_message() {  # expect_message ICON TEXT
     return 1
   fi
   [ "$shown" = "$1"$'\n'"$2" ] || fail "the message box showed '${shown//$'\n'/ | }'"
-  probe answer-message
+  probe answer-message || fail "the message box did not close"
 }
 
 # ---- Enter, pressed in an edit box, confirms: the answer is byte for byte the command
