@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "util/geometry.h"
 
@@ -35,56 +40,153 @@ void SortPointsBySelection(PointList& points) {
 
 namespace {
 
-struct SortKey {
-  double x;
-  double y;
-  int group;
-};
-
-// The points' x, y and group (see SortPointsAlongAxis) in the order of their x; false when
-// a group is no tight group or an x is not finite.
-bool GroupByX(const PointList& points, std::vector<SortKey>& keys) {
-  keys.clear();
-  keys.reserve(static_cast<std::size_t>(points.pnn));
-  for (int i = 0; i < points.pnn; ++i) {
-    const T1pField& point = At(points, i);
-    if (!std::isfinite(point.x)) return false;
-    keys.push_back({point.x, point.y, 0});
-  }
-  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return a.x < b.x; });
-  std::size_t group_start = 0;
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (k > 0 && std::fabs(keys[k].x - keys[k - 1].x) > kTolerance) {
-      group_start = k;
-      keys[k].group = keys[k - 1].group + 1;
-    } else if (k > 0) {
-      keys[k].group = keys[k - 1].group;
-    }
-    // The difference only grows with the distance in the order: the group is tight as long
-    // as its last x lies within the tolerance of its first.
-    if (std::fabs(keys[k].x - keys[group_start].x) > kTolerance) return false;
-  }
-  return true;
+// True when other replaces best as the selection sort's candidate.
+bool Beats(const T1pField& other, const T1pField& best) {
+  return std::fabs(best.x - other.x) <= kTolerance ? best.y > other.y : best.x > other.x;
 }
+
+// The selection sort replayed group by group (see SortPointsAlongAxis): which point ends
+// up at which place.
+class SelectionReplay {
+ public:
+  explicit SelectionReplay(const PointList& points) : points_(points) {}
+
+  // False when a coordinate is not finite: then only the selection sort itself will do.
+  bool FormGroups() {
+    const std::size_t n = Count();
+    // Sorted as (x, point) pairs, which keeps the comparisons in the cache.
+    std::vector<std::pair<double, int>> by_x(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!std::isfinite(points_.pnt[i].x) || !std::isfinite(points_.pnt[i].y)) return false;
+      by_x[i] = {points_.pnt[i].x, static_cast<int>(i)};
+    }
+    std::sort(by_x.begin(), by_x.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    order_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) order_[i] = by_x[i].second;
+    std::size_t start = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+      if (k < n && std::fabs(X(order_[k]) - X(order_[k - 1])) <= kTolerance) continue;
+      AddGroup(start, k);
+      start = k;
+    }
+    return true;
+  }
+
+  // The point at each place. Tight groups with distinct y alone (the usual case) need no
+  // replay: their points, group after group, in ascending y.
+  std::vector<int> Run() {
+    if (scanned_.empty()) return std::move(order_);
+    const std::size_t n = Count();
+    at_.resize(n);
+    place_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) at_[i] = place_[i] = static_cast<int>(i);
+    std::size_t next = 0;          // the next point of order_ to place
+    std::size_t next_scanned = 0;  // the next scanned group
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      int chosen = 0;
+      if (next_scanned < scanned_.size() && next == scanned_[next_scanned].begin) {
+        Scanned& group = scanned_[next_scanned];
+        chosen = TakeCandidate(group);
+        if (group.places.empty()) {
+          next = group.end;
+          ++next_scanned;
+        }
+      } else {
+        chosen = order_[next++];
+      }
+      const int displaced = at_[i];
+      if (displaced != chosen) MoveTo(displaced, place_[Index(chosen)], static_cast<int>(i));
+      at_[i] = chosen;
+      place_[Index(chosen)] = static_cast<int>(i);
+    }
+    return std::move(at_);
+  }
+
+ private:
+  using Places = std::set<std::pair<int, int>>;  // (place, point) of the points not yet placed
+
+  // A chain of x values, or a tight group with two points of one y: scanned in the order
+  // of its points' places. Its stretch of order_ is not read.
+  struct Scanned {
+    std::size_t begin = 0, end = 0;
+    Places places;
+  };
+
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+  std::size_t Count() const { return static_cast<std::size_t>(points_.pnn); }
+  double X(int point) const { return points_.pnt[Index(point)].x; }
+  double Y(int point) const { return points_.pnt[Index(point)].y; }
+
+  // A tight group whose points all have different y gives its points in ascending y,
+  // wherever they stand: its stretch of order_ is sorted so.
+  void AddGroup(std::size_t begin, std::size_t end) {
+    if (end - begin == 1) return;
+    const auto first = order_.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = order_.begin() + static_cast<std::ptrdiff_t>(end);
+    // The difference only grows with the distance in x: the group is tight when its last x
+    // lies within the tolerance of its first.
+    const bool tight = std::fabs(X(order_[end - 1]) - X(order_[begin])) <= kTolerance;
+    std::sort(first, last, [this](int a, int b) { return Y(a) < Y(b); });
+    bool distinct_y = true;
+    for (std::size_t k = begin + 1; k < end; ++k) distinct_y = distinct_y && Y(order_[k - 1]) < Y(order_[k]);
+    if (tight && distinct_y) return;
+    Scanned& group = scanned_.emplace_back();
+    group.begin = begin;
+    group.end = end;
+    for (auto member = first; member != last; ++member) {
+      group.places.insert({*member, *member});  // every point starts at its own place
+      scanned_of_[*member] = scanned_.size() - 1;
+    }
+  }
+
+  // The selection sort's candidate for the next place, which the earliest group not done
+  // holds: any of its points replaces a candidate of a later group, and none of a later
+  // group replaces one of its own. Taken out of its group.
+  int TakeCandidate(Scanned& group) {
+    auto entry = group.places.begin();
+    int candidate = entry->second;
+    for (++entry; entry != group.places.end(); ++entry) {
+      if (Beats(points_.pnt[Index(entry->second)], points_.pnt[Index(candidate)])) candidate = entry->second;
+    }
+    group.places.erase({place_[Index(candidate)], candidate});
+    return candidate;
+  }
+
+  // The point at the place being filled goes where the candidate stood.
+  void MoveTo(int point, int to, int from) {
+    const auto scanned = scanned_of_.find(point);
+    if (scanned != scanned_of_.end()) {
+      Places& places = scanned_[scanned->second].places;
+      places.erase({from, point});
+      places.insert({to, point});
+    }
+    at_[Index(to)] = point;
+    place_[Index(point)] = to;
+  }
+
+  const PointList& points_;
+  std::vector<int> order_;  // every point, by group in ascending x, a tight group's by y
+  std::vector<Scanned> scanned_;                     // in ascending x
+  std::unordered_map<int, std::size_t> scanned_of_;  // point -> its scanned group
+  std::vector<int> at_;     // the point at each place
+  std::vector<int> place_;  // the place of each point
+};
 
 }  // namespace
 
 void SortPointsAlongAxis(PointList& points) {
-  std::vector<SortKey> keys;
-  if (!GroupByX(points, keys)) return SortPointsBySelection(points);
-  auto by_group_then_y = [](const SortKey& a, const SortKey& b) {
-    return a.group != b.group ? a.group < b.group : a.y < b.y;
-  };
-  std::sort(keys.begin(), keys.end(), by_group_then_y);
-  for (std::size_t k = 1; k < keys.size(); ++k) {
-    // Equal in both: the selection sort's swaps decide their order, not the comparison.
-    const bool tie = keys[k].group == keys[k - 1].group && !(keys[k - 1].y < keys[k].y);
-    if (tie) return SortPointsBySelection(points);
+  SelectionReplay replay(points);
+  if (!replay.FormGroups()) return SortPointsBySelection(points);
+  const std::vector<int> at = replay.Run();
+  std::vector<std::pair<double, double>> placed(at.size());
+  for (std::size_t place = 0; place < at.size(); ++place) {
+    const T1pField& point = At(points, at[place]);
+    placed[place] = {point.x, point.y};
   }
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    T1pField& point = At(points, static_cast<int>(k));
-    point.x = keys[k].x;
-    point.y = keys[k].y;
+  for (std::size_t place = 0; place < at.size(); ++place) {
+    T1pField& point = At(points, static_cast<int>(place));
+    point.x = placed[place].first;
+    point.y = placed[place].second;
   }
 }
 

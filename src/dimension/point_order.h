@@ -14,13 +14,15 @@
 // Takes time in pnn squared.
 void SortPointsBySelection(PointList& points);
 
-// The order SortPointsBySelection gives, in O(n log n) wherever that order does not depend
-// on the scan: when the points fall into groups whose x all lie within 1e-10 of each other,
-// and more than 1e-10 from every x of another group, the selection sort's comparison is a
-// plain order by (group, y), and with no two points equal in both it has one result, the
-// sorted one. (Points stored by AddPoint never are: equal y and x within the tolerance make
-// a duplicate.) Other inputs (a chain of x values each within 1e-10 of the next but not of
-// all, equal points, x that are not finite) are sorted by the selection sort itself.
+// The order SortPointsBySelection gives, for every input, without comparing every pair.
+// Points fall into groups along x: neighbours in x within 1e-10 share a group, and points of
+// different groups lie more than 1e-10 apart. The selection sort fills the places group by
+// group in ascending x, and only the points of the group being filled can become its
+// candidate. So the sort is replayed group by group: a tight group (every x within 1e-10 of
+// every other) whose y all differ gives its points in ascending y, which takes O(n log n)
+// for the whole list; a chain of x values, or points equal in y, is scanned in the order of
+// its points' places, which takes time in the square of that group's size only. Coordinates
+// that are not finite leave it to the selection sort itself.
 void SortPointsAlongAxis(PointList& points);
 
 // Walks the sorted points in runs of equal x (every entry compared with the first of its

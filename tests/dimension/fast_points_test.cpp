@@ -61,6 +61,18 @@ const std::vector<std::pair<const char*, Generator>>& Generators() {
          for (Pt& p : pts) p = {100 + 0.6e-10 * Pick(r, 5), Uniform(r, -10, 10)};
          return pts;
        }},
+      {"chains one double apart among many tight positions",
+       [](std::mt19937_64& r) {
+         // Around 500000 doubles lie 5.8e-11 apart: three neighbours make a chain, as
+         // rotation noise can in plane coordinates.
+         std::vector<Pt> pts(800);
+         for (Pt& p : pts) {
+           double x = 500000.0 + Pick(r, 60);
+           for (int steps = Pick(r, 3); steps > 0; --steps) x = std::nextafter(x, 1e9);
+           p = {x, Uniform(r, -10, 10)};
+         }
+         return pts;
+       }},
       {"cell edges",
        [](std::mt19937_64& r) {
          std::vector<Pt> pts(600);
@@ -124,6 +136,24 @@ TEST(FastPoints, CollectionOrderAndSelectionEqualTheLiteralOnes) {
       KeepNearestPerPosition(literal, height_line);
       ExpectSameList(fast, literal, what + " kept");
     }
+  }
+}
+
+// Coordinates that are not finite, put in directly: the selection sort's own comparisons.
+TEST(FastPoints, PointsThatAreNotFiniteSortAsTheSelectionSortDoes) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  PointList fast, literal;
+  for (PointList* list : {&fast, &literal}) {
+    list->pnt = {{5, 1, 1}, {nan, 2, 1}, {-inf, 1, 1}, {3, nan, 1}, {inf, 0, 1}, {1, 0, 1}};
+    list->pnn = 6;
+  }
+  SortPointsAlongAxis(fast);
+  SortPointsBySelection(literal);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.pnt[static_cast<std::size_t>(i)].x),
+              std::bit_cast<std::uint64_t>(literal.pnt[static_cast<std::size_t>(i)].x));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.pnt[static_cast<std::size_t>(i)].y),
+              std::bit_cast<std::uint64_t>(literal.pnt[static_cast<std::size_t>(i)].y));
   }
 }
 
