@@ -26,8 +26,7 @@ std::vector<std::u16string> CoordinateTexts() {
   return texts;
 }
 
-void BM_FloatToText(benchmark::State& state) {
-  const std::vector<double> values = Coordinates();
+void FormatEach(benchmark::State& state, const std::vector<double>& values) {
   std::u16string out;
   std::size_t i = 0;
   for (auto _ : state) {
@@ -38,18 +37,13 @@ void BM_FloatToText(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<long long>(state.iterations()));
 }
 
+void BM_FloatToText(benchmark::State& state) { FormatEach(state, Coordinates()); }
+
 void BM_FloatToTextComputed(benchmark::State& state) {
   // Coordinates turned by an axis angle have 16 or 17 significant digits.
   std::vector<double> values = Coordinates();
   for (double& value : values) value *= 0.8660254037844387;
-  std::u16string out;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    out.clear();
-    AppendFloatText(out, values[i++ & 4095]);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetItemsProcessed(static_cast<long long>(state.iterations()));
+  FormatEach(state, values);
 }
 
 void BM_StrToFloatZ(benchmark::State& state) {
