@@ -8,6 +8,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/console.h"
+#include "app/cli/picture_file.h"
 #include "app/control_value.h"
 #include "app/dialog_values.h"
 #include "app/run_and_save.h"
@@ -20,12 +21,14 @@
 namespace {
 
 constexpr std::string_view kRunUsage =
-    "usage: ruvodim-cli run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE]\n";
+    "usage: ruvodim-cli run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE]"
+    " [--svg FILE]\n";
 constexpr std::u16string_view kExchangeFileName = u"JWC_TEMP.TXT";
 
 struct RunOptions {
   std::u16string dir = u".";
   std::optional<std::u16string> out;
+  std::optional<std::u16string> svg;
   PointSource source = PointSource::kSelection;
   DialogValues values;
 };
@@ -81,6 +84,8 @@ std::optional<std::string> ParseRunArgs(const CliArgs& args, RunOptions& options
       options.dir = args[++i];
     } else if (arg == u"--out" && has_value) {
       options.out = args[++i];
+    } else if (arg == u"--svg" && has_value) {
+      options.svg = args[++i];
     } else if (arg == u"--settings" && has_value) {
       if (!LoadSettings(args[++i], options.values)) return "no settings file: " + Utf16ToUtf8(args[i]);
     } else if (arg == u"--set" && has_value) {
@@ -108,9 +113,16 @@ int RunRunCommand(const CliArgs& args) {
   SilentStatus status;
   const DimRunOutcome outcome =
       RunAndSave(jg, options.values, options.source, status, options.out.value_or(exchange_path));
+  // The picture shows the answer as the host reads it back; without one, the selection.
+  bool picture_written = true;
+  if (options.svg) {
+    TJGdata answer;
+    if (outcome == DimRunOutcome::kDrawn) answer.LoadBytes(jg.AnswerBytes());
+    picture_written = WritePictureFile(*options.svg, jg, answer);
+  }
   if (outcome == DimRunOutcome::kTooFewPoints) {
     WriteStderr(Utf16ToUtf8(kTooFewPointsMessage) + "\n");
     return kExitTooFewPoints;
   }
-  return kExitOk;
+  return picture_written ? kExitOk : kExitPictureNotWritten;
 }

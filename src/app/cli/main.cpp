@@ -17,6 +17,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {u"dump", RunDumpCommand},
     {u"echo", RunEchoCommand},
+    {u"preview", RunPreviewCommand},
     {u"run", RunRunCommand},
 };
 

@@ -1,0 +1,102 @@
+// ruvodim-cli preview and run --svg, called as main calls them: the pictures they write.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/cli/commands.h"
+#include "exchange/jg_data.h"
+#include "preview/svg_look.h"
+#include "preview/svg_preview.h"
+#include "util/utf.h"
+
+namespace {
+
+const std::filesystem::path kDataDir = std::filesystem::path(RUVODIM_TEST_DATA_DIR) / "dimension";
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct CliResult {
+  int exit_code;
+  std::string err;
+};
+
+template <class Command>
+CliResult RunCli(Command command, const CliArgs& args) {
+  testing::internal::CaptureStderr();
+  const int exit_code = command(args);
+  return {exit_code, testing::internal::GetCapturedStderr()};
+}
+
+class CliPicture : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / "ruvodim_cli_picture_test";
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::u16string In(const char* name) const { return (dir_ / name).u16string(); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(CliPicture, PreviewDrawsTheExchangeFileAndTheAnswer) {
+  const std::filesystem::path exchange = kDataDir / "three_points.txt";
+  const std::filesystem::path answer = kDataDir / "answers" / "points_markers_circle_and_triangle.txt";
+  const CliResult result =
+      RunCli(RunPreviewCommand, {exchange.u16string(), u"--answer", answer.u16string(), u"--svg", In("p.svg")});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  TJGdata selection, answer_data;
+  selection.OpenTempFile(exchange.u16string());
+  answer_data.OpenTempFile(answer.u16string());
+  EXPECT_EQ(ReadBytes(dir_ / "p.svg"), PreviewSvg(selection, answer_data));
+  EXPECT_EQ(CountIn(FindById(ReadSvg(ReadBytes(dir_ / "p.svg")), "answer"), "markers", "path"), 4);
+}
+
+TEST_F(CliPicture, RunDrawsTheAnswerItSavedAsPreviewDoesFromTheFile) {
+  std::filesystem::copy_file(kDataDir / "three_points.txt", dir_ / "JWC_TEMP.TXT");
+  const CliResult run = RunCli(RunRunCommand, {u"--dir", dir_.u16string(), u"--set", u"CheckBox7=1", u"--out",
+                                               In("answer.txt"), u"--svg", In("run.svg")});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  const CliResult preview = RunCli(RunPreviewCommand, {In("JWC_TEMP.TXT"), u"--answer", In("answer.txt"), u"--svg",
+                                                       In("preview.svg")});
+  EXPECT_EQ(preview.exit_code, 0);
+  EXPECT_EQ(ReadBytes(dir_ / "run.svg"), ReadBytes(dir_ / "preview.svg"));
+  const XmlElement svg = ReadSvg(ReadBytes(dir_ / "run.svg"));
+  EXPECT_EQ(CountIn(FindById(svg, "answer"), "texts", "text"), 2);
+}
+
+TEST_F(CliPicture, RunWithTooFewPointsDrawsTheSelectionAlone) {
+  std::filesystem::copy_file(kDataDir / "single_point.txt", dir_ / "JWC_TEMP.TXT");
+  const CliResult run =
+      RunCli(RunRunCommand, {u"--dir", dir_.u16string(), u"--set", u"CheckBox7=1", u"--svg", In("run.svg")});
+  EXPECT_EQ(run.exit_code, kExitTooFewPoints);
+  const XmlElement svg = ReadSvg(ReadBytes(dir_ / "run.svg"));
+  EXPECT_EQ(CountIn(FindById(svg, "selection"), "points", "circle"), 2);
+  EXPECT_TRUE(FindById(svg, "answer")->children.empty());
+}
+
+TEST_F(CliPicture, APictureThatCannotBeWrittenIsReported) {
+  const std::u16string nowhere = In("no-such-folder/p.svg");
+  const std::string expected = "ruvodim-cli: cannot write the picture " + Utf16ToUtf8(nowhere) + "\n";
+  const CliResult preview = RunCli(RunPreviewCommand, {(kDataDir / "three_points.txt").u16string(), u"--svg", nowhere});
+  EXPECT_EQ(preview.exit_code, kExitPictureNotWritten);
+  EXPECT_EQ(preview.err, expected);
+
+  std::filesystem::copy_file(kDataDir / "three_points.txt", dir_ / "JWC_TEMP.TXT");
+  const CliResult run = RunCli(RunRunCommand, {u"--dir", dir_.u16string(), u"--set", u"CheckBox7=1", u"--svg", nowhere});
+  EXPECT_EQ(run.exit_code, kExitPictureNotWritten);
+  EXPECT_EQ(run.err, expected);
+  EXPECT_NE(ReadBytes(dir_ / "JWC_TEMP.TXT"), ReadBytes(kDataDir / "three_points.txt"));  // the answer is saved
+}
+
+}  // namespace
