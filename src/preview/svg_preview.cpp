@@ -27,8 +27,8 @@ constexpr std::u16string_view kSelectionSolid = u"#dedede";
 constexpr std::u16string_view kAnswerSolid = u"#f2b8b4";
 
 // Sizes on the picture, in pixels, whatever the drawing's size.
-constexpr double kSelectionStroke = 1.1;
-constexpr double kAnswerStroke = 1.6;
+constexpr double kSelectionStroke = 1.5;
+constexpr double kAnswerStroke = 2;
 constexpr double kBandStroke = 4;
 constexpr double kDotRadius = 2.2;
 constexpr double kHeightLineStroke = 1.2;
