@@ -9,7 +9,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -289,6 +292,59 @@ TEST(SvgPreview, WhatIsNotFiniteOrAbsurdlyFarIsLeftOut) {
   EXPECT_EQ(AttributeOf(svg, "viewBox"), "0 0 110 60");
   EXPECT_EQ(FindById(svg, "height-line"), nullptr);
   EXPECT_EQ(FindById(svg, "indicated-points"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A random exchange file: every kind of line, numbers from the ordinary to the absurd, texts
+// with markup, control characters and surrogates, whole or lone.
+std::u16string RandomExchangeLines(std::mt19937& random) {
+  static const char16_t* const kKeywords[] = {
+      u"", u"ci", u"pt", u"sl", u"sc", u"se", u"so", u"sg", u"BL", u"ch", u"cs", u"msg", u"pl", u"#", u"hk",
+      u"hp1", u"hp7", u"lg1", u"lgF", u"cn0", u"cn4", u"hs", u"hch", u"z2"};
+  static const char16_t* const kNumbers[] = {u"0", u"1", u"-1", u"2.5", u"90", u"360", u"-7", u"11", u"1e10",
+                                             u"1e11", u"1e300", u"-1e300", u"1e-300", u"3600", u"abc"};
+  static const char16_t* const kTexts[] = {u"\"3600", u"\"<&>'", u"\"\x0001\xD842", u"\"\xDFB7\xD842\xDFB7",
+                                           u"\"\uFFFF\uFFFE", u"\" ", u"\"平面 図"};
+  const auto pick = [&](auto& table) { return table[random() % std::size(table)]; };
+  std::u16string text;
+  const int lines = static_cast<int>(random() % 40);
+  for (int line = 0; line < lines; ++line) {
+    text += pick(kKeywords);
+    const int numbers = static_cast<int>(random() % 18);
+    for (int i = 0; i < numbers; ++i) {
+      text += u' ';
+      text += pick(kNumbers);
+    }
+    if (random() % 4 == 0) {
+      text += u' ';
+      text += pick(kTexts);
+    }
+    text += u'\n';
+  }
+  return text;
+}
+
+TEST(SvgPreview, RandomSelectionsAndAnswersGiveWellFormedBoundedDocuments) {
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 300; ++round) {
+    const auto selection = LoadLines(RandomExchangeLines(random));
+    const auto answer = LoadLines(RandomExchangeLines(random));
+    const std::string document = PreviewSvg(*selection, *answer);
+    std::string error;
+    const std::optional<XmlElement> svg = ParseXmlDocument(document, error);
+    ASSERT_TRUE(svg) << error << "\n" << document;
+    const std::vector<double> box = Numbers(AttributeOf(*svg, "viewBox"));
+    ASSERT_EQ(box.size(), 4u);
+    EXPECT_GE(box[2], 1);
+    EXPECT_LE(box[2], 2.2 * kDrawingLimit + 1);
+    EXPECT_GE(box[3], 1);
+    EXPECT_LE(box[3], 2.2 * kDrawingLimit + 1);
+    EXPECT_EQ(document.find("NAN"), std::string::npos);
+    EXPECT_EQ(document.find("INF"), std::string::npos);
+  }
 }
 
 }  // namespace
