@@ -75,9 +75,9 @@ void LoadFile(benchmark::State& state, const std::string& file) {
   ReadWholeFile(path, bytes);
   state.SetBytesProcessed(static_cast<long long>(bytes.size()) * static_cast<long long>(state.iterations()));
   state.counters["entities"] = static_cast<double>(entities);
-  state.counters["us_per_entity"] = benchmark::Counter(static_cast<double>(entities) * 1e-6 *
-                                                           static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Entities per second; a million divided by it is the microseconds per entity.
+  state.counters["entities_per_s"] =
+      benchmark::Counter(static_cast<double>(entities), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_LoadUtf8(benchmark::State& state) { LoadFile(state, Utf8File()); }
