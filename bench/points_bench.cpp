@@ -49,6 +49,20 @@ void Collect(benchmark::State& state, const std::vector<Pt>& pts, Add add) {
   state.SetItemsProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(pts.size()));
 }
 
+// The same into one list emptied before each round, so that its memory, once touched, is
+// reused: the cost of the algorithm without the system's cost of fresh pages.
+template <class Add>
+void CollectReused(benchmark::State& state, const std::vector<Pt>& pts, Add add) {
+  PointList list;
+  for (auto _ : state) {
+    list.Clear();
+    list.Reserve(pts.size());
+    for (const Pt& p : pts) add(list, p.x, p.y);
+    benchmark::DoNotOptimize(list.pnn);
+  }
+  state.SetItemsProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(pts.size()));
+}
+
 template <class Sort>
 void Order(benchmark::State& state, const std::vector<Pt>& pts, Sort sort) {
   const PointList collected = Collected(pts);
@@ -70,6 +84,16 @@ void BM_AddPointPlan(benchmark::State& state) { Collect(state, Plan(static_cast<
 void BM_AddPointLiteralScatter(benchmark::State& state) {
   Collect(state, Scatter(static_cast<int>(state.range(0))), AddPointLiteral);
 }
+void BM_AddPointReusedScatter(benchmark::State& state) {
+  CollectReused(state, Scatter(static_cast<int>(state.range(0))), AddFast);
+}
+void BM_AddPointReusedPlan(benchmark::State& state) {
+  CollectReused(state, Plan(static_cast<int>(state.range(0))), AddFast);
+}
+void BM_AddPointLiteralPlan(benchmark::State& state) {
+  Collect(state, Plan(static_cast<int>(state.range(0))), AddPointLiteral);
+}
+
 void BM_OrderScatter(benchmark::State& state) {
   Order(state, Scatter(static_cast<int>(state.range(0))), SortPointsAlongAxis);
 }
@@ -81,6 +105,9 @@ void BM_OrderLiteralScatter(benchmark::State& state) {
 BENCHMARK(BM_AddPointScatter)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddPointPlan)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddPointLiteralScatter)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AddPointLiteralPlan)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AddPointReusedScatter)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddPointReusedPlan)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderScatter)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderPlan)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderLiteralScatter)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

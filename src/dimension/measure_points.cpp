@@ -119,7 +119,7 @@ void PointList::AddPoint(double x, double y) {
 }
 
 void PointList::Clear() {
-  pnt = std::vector<T1pField>();
+  pnt.clear();  // no entries; the memory is kept for the next collection
   pnn = 0;
   grid_.Clear();
 }

@@ -31,6 +31,7 @@ class PointList {
   // answer as comparing with every stored point. Only points stored here are found: a list
   // filled directly through pnt is not indexed.
   void AddPoint(double x, double y);
+  // Empties the list (no entries, length 0); its memory is kept for the next collection.
   void Clear();
   // Room for count points, so that collecting them never grows the list or its index (the
   // length pnt shows still grows in blocks of 100).
