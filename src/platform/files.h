@@ -22,7 +22,15 @@ class FileReader {
   long long Read(char* buffer, std::size_t capacity);
 
  private:
+  // Whether the next read may go ahead: false once a read fault (file_fault.h) strikes.
+  bool ReadAllowed() {
+    if (reads_left_ == 0) return false;
+    if (reads_left_ > 0) --reads_left_;
+    return true;
+  }
+
   void* handle_;
+  int reads_left_ = -1;  // reads that succeed before a read fault strikes; -1 without one
 };
 
 // Reads the whole file into bytes. False when it cannot be opened or read.

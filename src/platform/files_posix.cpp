@@ -35,6 +35,9 @@ std::string TemporaryPathFor(const std::string& target) {
 
 FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
   if (path.empty()) return;
+  const FileStep fault = ReadFault();
+  if (fault == FileStep::kOpen) return;
+  if (fault == FileStep::kRead) reads_left_ = 1;
   const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd >= 0) handle_ = new int(fd);
 }
@@ -48,7 +51,7 @@ FileReader::~FileReader() {
 bool FileReader::ok() const { return handle_ != nullptr; }
 
 long long FileReader::Read(char* buffer, std::size_t capacity) {
-  if (handle_ == nullptr) return -1;
+  if (handle_ == nullptr || !ReadAllowed()) return -1;
   for (;;) {
     const ssize_t got = ::read(*static_cast<int*>(handle_), buffer, capacity);
     if (got >= 0) return got;
@@ -64,7 +67,7 @@ bool PathIsFile(const std::u16string& path) {
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   bytes.clear();
-  if (path.empty()) return false;
+  if (path.empty() || ReadFault() != FileStep::kNone) return false;
   int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
@@ -88,7 +91,7 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
 
 bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
   if (path.empty()) return false;
-  const FileStep fault = CurrentFileFault();
+  const FileStep fault = SaveFault();
   const std::string target = NativePath(path);
   const std::string temporary = TemporaryPathFor(target);
   if (fault == FileStep::kCreate) return false;

@@ -46,6 +46,9 @@ std::wstring TemporaryPathFor(const std::wstring& target) {
 
 FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
   if (path.empty()) return;
+  const FileStep fault = ReadFault();
+  if (fault == FileStep::kOpen) return;
+  if (fault == FileStep::kRead) reads_left_ = 1;
   HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file != INVALID_HANDLE_VALUE) handle_ = file;
@@ -58,7 +61,7 @@ FileReader::~FileReader() {
 bool FileReader::ok() const { return handle_ != nullptr; }
 
 long long FileReader::Read(char* buffer, std::size_t capacity) {
-  if (handle_ == nullptr) return -1;
+  if (handle_ == nullptr || !ReadAllowed()) return -1;
   const DWORD chunk = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
   DWORD got = 0;
   if (!ReadFile(static_cast<HANDLE>(handle_), buffer, chunk, &got, nullptr)) return -1;
@@ -73,7 +76,7 @@ bool PathIsFile(const std::u16string& path) {
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   bytes.clear();
-  if (path.empty()) return false;
+  if (path.empty() || ReadFault() != FileStep::kNone) return false;
   FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.ok()) return false;
@@ -94,7 +97,7 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
 
 bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
   if (path.empty()) return false;
-  const FileStep fault = CurrentFileFault();
+  const FileStep fault = SaveFault();
   const std::wstring target = ToWide(path);
   const std::wstring temporary = TemporaryPathFor(target);
   if (fault == FileStep::kCreate) return false;
