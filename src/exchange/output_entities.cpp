@@ -54,6 +54,12 @@ void SendRealsAndCode(TJGdata& data, std::u16string_view head, std::initializer_
   data.SendMem(line);
 }
 
+// The value the host reads back from the text we write for v (15 significant digits).
+// A solid's kind is decided by which of its points the host finds equal, so its points are
+// compared as written: two corners of a solid at 1000000 that are 1e-9 apart are written
+// alike and would turn a triangle into the two-point solid the host reads.
+double AsWritten(double v) { return std::isfinite(v) ? StrToFloatZ(FloatToText(v)) : v; }
+
 // The text keyword by its code; the host reads the same codes (0 "ch" to 9 "c2").
 std::u16string_view TextKeyword(int no) {
   static constexpr std::u16string_view kKeywords[] = {u"ch ", u"cv ", u"cs ", u"cr ", u"co ",
@@ -167,21 +173,27 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (SamePoint(x1, y1, x2, y2)) return;
+  const double x[2] = {AsWritten(x1), AsWritten(x2)};
+  const double y[2] = {AsWritten(y1), AsWritten(y2)};
+  if (SamePoint(x[0], y[0], x[1], y[1])) return;
   std::u16string& line = LineBuffer();
-  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2})) SendMem(line);
+  if (BuildRealsLine(line, u"sl ", {x[0], y[0], x[1], y[1]})) SendMem(line);
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-  if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
+  const double x[3] = {AsWritten(x1), AsWritten(x2), AsWritten(x3)};
+  const double y[3] = {AsWritten(y1), AsWritten(y2), AsWritten(y3)};
+  if (SamePoint(x[0], y[0], x[1], y[1]) || SamePoint(x[1], y[1], x[2], y[2]) || SamePoint(x[2], y[2], x[0], y[0])) {
+    return;
+  }
   std::u16string& line = LineBuffer();
-  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2, x3, y3})) SendMem(line);
+  if (BuildRealsLine(line, u"sl ", {x[0], y[0], x[1], y[1], x[2], y[2]})) SendMem(line);
 }
 
 // A degenerate quadrilateral is drawn as the triangle it still is, or not at all.
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-  const double x[4] = {x1, x2, x3, x4};
-  const double y[4] = {y1, y2, y3, y4};
+  const double x[4] = {AsWritten(x1), AsWritten(x2), AsWritten(x3), AsWritten(x4)};
+  const double y[4] = {AsWritten(y1), AsWritten(y2), AsWritten(y3), AsWritten(y4)};
   const QuadrilateralShape shape = ShapeOfQuadrilateral(x, y);
   if (shape.kind == QuadrilateralShape::kNothing) return;
   if (shape.kind == QuadrilateralShape::kTriangle) {
@@ -190,7 +202,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     return;
   }
   std::u16string& line = LineBuffer();
-  if (BuildRealsLine(line, u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4})) SendMem(line);
+  if (BuildRealsLine(line, u"sl ", {x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]})) SendMem(line);
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int cod) {

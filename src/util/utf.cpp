@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util/strings.h"
+
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -139,6 +141,17 @@ std::u16string Utf16BytesToUtf16(std::string_view bytes, bool big_endian) {
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const unsigned first = ByteAt(bytes, i), second = ByteAt(bytes, i + 1);
     out.push_back(static_cast<char16_t>(big_endian ? (first << 8) | second : (second << 8) | first));
+  }
+  // A surrogate without its partner is ill-formed, like a broken UTF-8 sequence: it becomes
+  // U+FFFD here, so every text we read is one we can write back (a settings value saved
+  // in UTF-8 reads back the same).
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const int kind = SurrogateKindOf(out[i]);
+    if (kind == 1 && i + 1 < out.size() && SurrogateKindOf(out[i + 1]) == 2) {
+      ++i;
+    } else if (kind != 0) {
+      out[i] = kReplacement;
+    }
   }
   return out;
 }

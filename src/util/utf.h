@@ -11,5 +11,6 @@ std::u16string Utf8ToUtf16(std::string_view bytes);
 void AppendUtf8(std::string& out, std::u16string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 
-// Decodes UTF-16 bytes in little- or big-endian order; an odd trailing byte is dropped.
+// Decodes UTF-16 bytes in little- or big-endian order; an odd trailing byte is dropped and
+// a surrogate that is not part of a pair becomes U+FFFD.
 std::u16string Utf16BytesToUtf16(std::string_view bytes, bool big_endian);
