@@ -17,6 +17,13 @@ if(RUVODIM_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# Everything is built with coverage for libFuzzer and the sanitizers; the fuzzer programs
+# add libFuzzer's own main.
+if(RUVODIM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
 if(WIN32)
   # Each program runs alone on a clean Windows: no MinGW runtime DLLs beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)

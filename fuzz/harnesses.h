@@ -1,0 +1,27 @@
+// The fuzzing harnesses: each takes any bytes, runs one part of the program on them and
+// checks what must hold whatever the input. libFuzzer drives them through the *_fuzzer
+// programs; the hardening tests replay the seed corpus through them without libFuzzer.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The problems found, one text each; empty when every check holds. A harness never throws;
+// a crash or a sanitizer report is a fault of the code under test.
+using HarnessProblems = std::vector<std::string>;
+
+// Bytes as an exchange file: loaded, then the data checked (its order list, finite
+// numbers, a well-formed JSON dump) and echoed without overrides, entity by entity and with
+// polylines, each echo a sound answer.
+HarnessProblems FuzzExchangeFile(std::string_view bytes);
+
+// Bytes as a settings file: loaded into the dialog's values, which must all be values the
+// dialog can hold; saving them and loading the saved file gives the same values again.
+HarnessProblems FuzzSettingsFile(std::string_view bytes);
+
+// A whole confirmed run. The bytes are, in order: the command-line argument on the first
+// line ("1" measures the indicated points), the lines of a settings file, a line "==", and
+// the exchange file. Settings that OK would reject are not run (the dialog runs nothing
+// else); any other run either draws a sound answer or, with too few points, writes nothing.
+HarnessProblems FuzzWholeRun(std::string_view bytes);

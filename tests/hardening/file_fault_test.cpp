@@ -1,0 +1,208 @@
+// A save or a read that fails at any step, through the program's own paths: the host finds
+// the whole answer or none, the settings file is the new one or the old one, no temporary
+// file stays behind, and the user hears of nothing beyond the program's own messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/fake_dialog_view.h"
+#include "app/form1.h"
+#include "app/run_and_save.h"
+#include "app/settings_capture.h"
+#include "app/settings_file.h"
+#include "exchange/model_dump.h"
+#include "platform/file_fault.h"
+#include "platform/files.h"
+#include "support/silent_status.h"
+#include "util/utf.h"
+
+namespace {
+
+const std::u16string kProgramData = Utf8ToUtf16(RUVODIM_TEST_DATA_DIR "/program/");
+constexpr FileStep kSaveSteps[] = {FileStep::kCreate, FileStep::kWrite, FileStep::kFlush, FileStep::kReplace};
+
+std::string Bytes(const std::u16string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return "(no file)";
+  return bytes;
+}
+
+// A fresh folder that plays the program's folder.
+class Folder {
+ public:
+  explicit Folder(const char* name) : path_(std::filesystem::path(testing::TempDir()) / ("ruvodim_fault_" + std::string(name))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  std::u16string Exe() const { return (path_ / "ruvodim.exe").u16string(); }
+  std::u16string Exchange() const { return (path_ / "JWC_TEMP.TXT").u16string(); }
+  std::u16string Settings() const { return (path_ / "ruvodim.dat").u16string(); }
+  // The names of the files in the folder.
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+DialogValues Confirmable() {
+  DialogValues values;
+  values.ComboBox3 = 0;
+  values.CheckBox5 = true;
+  values.CheckBox6 = true;
+  return values;
+}
+
+// What the run answers for the host's file, computed without any file.
+std::string ExpectedAnswer(const std::string& host_file, const DialogValues& values) {
+  TJGdata jg;
+  jg.LoadBytes(host_file);
+  jg.S_Init();
+  SilentStatus status;
+  RunDimension(jg, CaptureDimSettings(values), PointSource::kSelection, status);
+  return jg.AnswerBytes();
+}
+
+}  // namespace
+
+// The answer replaces the host's file; when that fails the host's file goes too, or the
+// host would read its own selection back as our answer.
+TEST(FileFaults, TheAnswerIsWholeOrAbsent) {
+  const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
+  for (FileStep step : kSaveSteps) {
+    for (bool faulty : {false, true}) {
+      Folder folder("answer");
+      ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+      TJGdata jg;
+      jg.OpenTempFile(folder.Exchange());
+      jg.S_Init();
+      SilentStatus status;
+      {
+        ScopedFileFault fault(faulty ? step : FileStep::kNone);
+        ASSERT_EQ(RunAndSave(jg, Confirmable(), PointSource::kSelection, status, folder.Exchange()),
+                  DimRunOutcome::kDrawn);
+      }
+      const std::string where = "step " + std::to_string(static_cast<int>(step)) + (faulty ? " failed" : "");
+      if (faulty) {
+        EXPECT_EQ(folder.Files(), std::set<std::string>{}) << where;
+      } else {
+        EXPECT_EQ(Bytes(folder.Exchange()), ExpectedAnswer(host_file, Confirmable())) << where;
+        EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << where;
+      }
+    }
+  }
+}
+
+// Closing after OK saves twice: first the answer, then the settings. Either save, or both,
+// may fail at any step.
+TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
+  const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
+  struct Case {
+    int faulty_call;  // 0 both saves, 1 the answer, 2 the settings
+    bool answer_saved;
+    bool settings_saved;
+  };
+  const Case cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
+  for (FileStep step : kSaveSteps) {
+    for (const Case& c : cases) {
+      const std::string where = "step " + std::to_string(static_cast<int>(step)) + " call " + std::to_string(c.faulty_call);
+      Folder folder("close");
+      ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+      DialogSettings old_settings{10, 20, Confirmable()};
+      ASSERT_TRUE(SaveSettingsFile(folder.Settings(), old_settings));
+      const std::string old_settings_bytes = Bytes(folder.Settings());
+
+      FakeDialogView view;
+      TForm1 form(view, folder.Exe(), PointSource::kSelection);
+      form.FormShow();
+      view.values.Edit2 = u"新";
+      view.position = {30, 40};
+      form.Button1Click();
+      const std::string answer = ExpectedAnswer(host_file, view.values);
+      {
+        ScopedFileFault fault(step, c.faulty_call);
+        form.FormClose();
+      }
+
+      std::set<std::string> files = {"ruvodim.dat"};
+      if (c.answer_saved) files.insert("JWC_TEMP.TXT");
+      EXPECT_EQ(folder.Files(), files) << where;
+      if (c.answer_saved) {
+        EXPECT_EQ(Bytes(folder.Exchange()), answer) << where;
+      }
+      EXPECT_EQ(Bytes(folder.Settings()), c.settings_saved ? SettingsFileBytes({30, 40, view.values}) : old_settings_bytes)
+          << where;
+      EXPECT_TRUE(view.messages.empty()) << where;
+    }
+  }
+}
+
+// With too few points nothing is saved but the settings; their failure adds no message to
+// the run's own.
+TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsShowsOnlyTheRunsMessage) {
+  for (FileStep step : kSaveSteps) {
+    Folder folder("too_few");
+    const std::string host_file = Bytes(kProgramData + u"single_point.txt");
+    ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+    FakeDialogView view;
+    TForm1 form(view, folder.Exe(), PointSource::kSelection);
+    form.FormShow();
+    view.values = Confirmable();
+    form.Button1Click();
+    {
+      ScopedFileFault fault(step);
+      form.FormClose();
+    }
+    ASSERT_EQ(view.messages.size(), 1u) << static_cast<int>(step);
+    EXPECT_EQ(view.messages[0].text, kTooFewPointsMessage);
+    EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << static_cast<int>(step);
+    EXPECT_EQ(Bytes(folder.Exchange()), host_file);
+  }
+}
+
+// A file that cannot be opened, or whose reading fails half way, reads as no file: the
+// exchange data as new, the dialog's defaults at (50, 50). Nothing is shown.
+TEST(FileFaults, AFailedReadAtShowGivesTheDefaults) {
+  const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
+  TJGdata fresh;
+  fresh.S_Init();
+  const std::string fresh_dump = DumpModelJson(fresh);
+  struct Case {
+    int faulty_call;  // 0 both reads, 1 the exchange file, 2 the settings file
+    bool exchange_read;
+    bool settings_read;
+  };
+  const Case cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
+  for (FileStep step : {FileStep::kOpen, FileStep::kRead}) {
+    for (const Case& c : cases) {
+      const std::string where = "step " + std::to_string(static_cast<int>(step)) + " call " + std::to_string(c.faulty_call);
+      Folder folder("read");
+      ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+      DialogValues saved = Confirmable();
+      saved.Edit1 = u"2";
+      ASSERT_TRUE(SaveSettingsFile(folder.Settings(), {70, 80, saved}));
+
+      FakeDialogView view;
+      TForm1 form(view, folder.Exe(), PointSource::kSelection);
+      {
+        ScopedFileFault fault(step, c.faulty_call);
+        form.FormShow();
+      }
+      ASSERT_NE(form.JG, nullptr);
+      EXPECT_EQ(form.JG->EntN, c.exchange_read ? 2 : 0) << where;
+      if (!c.exchange_read) {
+        EXPECT_EQ(DumpModelJson(*form.JG), fresh_dump) << where;
+      }
+      EXPECT_TRUE(view.values == (c.settings_read ? saved : DialogValues{})) << where;
+      EXPECT_EQ(view.calls.back(), c.settings_read ? "move 70 80" : "move 50 50") << where;
+      EXPECT_TRUE(view.messages.empty()) << where;
+      EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat"})) << where;
+    }
+  }
+}
