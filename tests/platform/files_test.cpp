@@ -53,6 +53,53 @@ TEST(Files, AFailedReplaceLeavesTheOldFile) {
   FileRemove(path);
 }
 
+// A fault on one call strikes that call only: the saves before and after it land.
+TEST(Files, AFaultOnTheNthSaveStrikesThatSaveOnly) {
+  const std::u16string path = ScratchPath("ruvodim_nth_fault.txt");
+  ScopedFileFault fault(FileStep::kWrite, 2);
+  EXPECT_TRUE(ReplaceFileContents(path, "first"));
+  EXPECT_FALSE(ReplaceFileContents(path, "second"));
+  EXPECT_TRUE(ReplaceFileContents(path, "third"));
+  EXPECT_EQ(Contents(path), "third");
+  FileRemove(path);
+}
+
+// Opening fails at once; reading fails after the first piece; a whole-file read fails
+// either way. Saving is not touched by a read fault.
+TEST(Files, AReadFaultFailsOpeningOrReading) {
+  const std::u16string path = ScratchPath("ruvodim_read_fault.txt");
+  ASSERT_TRUE(ReplaceFileContents(path, "abcdef"));
+  char buffer[4];
+  {
+    ScopedFileFault fault(FileStep::kOpen);
+    EXPECT_FALSE(FileReader(path).ok());
+    std::string bytes = "left over";
+    EXPECT_FALSE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "");
+    EXPECT_TRUE(ReplaceFileContents(path, "abcdef"));
+  }
+  {
+    ScopedFileFault fault(FileStep::kRead);
+    FileReader reader(path);
+    ASSERT_TRUE(reader.ok());
+    EXPECT_EQ(reader.Read(buffer, sizeof buffer), 4);
+    EXPECT_EQ(reader.Read(buffer, sizeof buffer), -1);
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile(path, bytes));
+  }
+  {
+    ScopedFileFault fault(FileStep::kOpen, 2);
+    EXPECT_TRUE(FileReader(path).ok());
+    EXPECT_FALSE(FileReader(path).ok());
+    EXPECT_TRUE(FileReader(path).ok());
+  }
+  FileReader reader(path);
+  EXPECT_EQ(reader.Read(buffer, sizeof buffer), 4);
+  EXPECT_EQ(reader.Read(buffer, sizeof buffer), 2);
+  EXPECT_EQ(reader.Read(buffer, sizeof buffer), 0);
+  FileRemove(path);
+}
+
 TEST(Files, ExecutablePathNamesThisProgram) {
   const std::u16string path = ExecutablePath();
   EXPECT_NE(path.find(u"platform_tests"), std::u16string::npos) << Utf16ToUtf8(path);
