@@ -77,10 +77,7 @@ inline QuadrilateralShape ShapeOfQuadrilateral(const double (&x)[4], const doubl
 }
 
 // A text type outside 0 to 10 falls back to the host's own, and to the host's free size
-// and colour when that is the free size (0). The host's own type comes from its file and
-// may be outside 0 to 10 too; writing it would hand the host a type it does not have, so
-// then the asked size is written as a free size: the size our reader gives a text read
-// under such a type.
+// and colour when that is the free size (0).
 struct TextType {
   int number;
   double width, height, spacing;
@@ -89,9 +86,6 @@ struct TextType {
 
 inline TextType TextTypeOrHosts(TextType asked, const TJGdata& data) {
   if (!OutsideRange(asked.number, 0, kMaxTextType)) return asked;
-  if (data.CurMjs == 0) return {0, data.CurMjsW, data.CurMjsH, data.CurMjsD, data.CurMjsC};
-  if (!OutsideRange(data.CurMjs, 0, kMaxTextType)) {
-    return {data.CurMjs, asked.width, asked.height, asked.spacing, asked.colour};
-  }
-  return {0, asked.width, asked.height, asked.spacing, asked.colour};
+  if (data.CurMjs != 0) return {data.CurMjs, asked.width, asked.height, asked.spacing, asked.colour};
+  return {0, data.CurMjsW, data.CurMjsH, data.CurMjsD, data.CurMjsC};
 }

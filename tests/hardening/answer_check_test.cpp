@@ -50,7 +50,7 @@ TEST(AnswerCheck, CatchesEveryKindOfBadLine) {
       {"two digits of layer group", {u"lg10"}},
       {"a lower-case layer digit", {u"lya"}},
       {"a width beyond 30000", {u"lw30001"}},
-      {"a text type beyond 10", {u"cn30"}},
+      {"a text type without its number", {u"cnx"}},
       {"a free text size without its numbers", {u"cn0"}},
       {"a base point beyond 8", {u"cc9"}},
       {"an RGB value beyond 24 bits", {u"lc10 16777216"}},

@@ -54,18 +54,9 @@ TEST(FaultRegressions, SolidCornersThatPrintAlikeChangedTheSolidsKind) {
   EXPECT_EQ(Lines(data), std::vector<std::u16string>{u"sl 1000000 0 1000000.00000002 0 1000005 5"});
 }
 
-// "cn30" as the host's first text type made the echo and the run write "cn30" back: a type
-// the host does not have. A type outside 0 .. 10 on both sides is now written as the free
-// size the text was read with.
-TEST(FaultRegressions, HostTextTypeOutsideZeroToTenWasWrittenBack) {
-  TJGdata echo;
-  echo.LoadText(u"cn30\r\ncn0 2.5 3 0.5 4\r\ncn30\r\nch 0 0 1 0 \"text");
-  echo.S_Init();
-  echo.S_EntAll(16, 16, -1, -1, -1, -1, -1, -1);
-  EXPECT_EQ(Lines(echo), (std::vector<std::u16string>{u"lg0", u"ly0", u"cn0 2.5 3 0.5 4", u"cc0",
-                                                       u"cn\"$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>",
-                                                       u"ch 0 0 1 0 \"text"}));
-
+// The run sets the host's own text type back at its end, as the host wrote it, even a
+// number outside 1 .. 10: the host gave it, so the host reads it.
+TEST(FaultRegressions, HostsOwnTextTypeIsSetBackAsWritten) {
   TJGdata run;
   run.LoadText(u"hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\ncn30\r\npt 0 0\r\npt 10 0");
   run.S_Init();
@@ -74,7 +65,7 @@ TEST(FaultRegressions, HostTextTypeOutsideZeroToTenWasWrittenBack) {
   SilentStatus status;
   ASSERT_EQ(RunDimension(run, settings, PointSource::kSelection, status), DimRunOutcome::kDrawn);
   const std::vector<std::u16string> lines = Lines(run);
-  EXPECT_EQ(lines.back(), u"cn0 2 2 0 1");
+  EXPECT_EQ(lines.back(), u"cn30");
   EXPECT_TRUE(CheckAnswerLines(lines).empty());
 }
 

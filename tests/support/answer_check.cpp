@@ -116,7 +116,9 @@ Classified ClassifyOneFieldAttribute(std::u16string_view field) {
     return IsWrittenIntIn(value_after(2), 0, 8) ? Is(Form::kAttribute) : Unknown("a base point outside 0 .. 8");
   }
   if (field.starts_with(u"cn")) {
-    return IsWrittenIntIn(value_after(2), 1, 10) ? Is(Form::kAttribute) : Unknown("a text type outside 1 .. 10");
+    // The host's own text type is written back as the host wrote it, whatever its number.
+    if (value_after(2) == u"0") return Unknown("a free text size without its numbers");
+    return IsWrittenInt(value_after(2)) ? Is(Form::kAttribute) : Unknown("a text type without its integer");
   }
   for (std::u16string_view keyword : {u"lc", u"lt", u"pn"}) {
     if (field.starts_with(keyword)) {
