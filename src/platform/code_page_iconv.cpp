@@ -29,7 +29,9 @@ class Converter {
     return result == static_cast<std::size_t>(-1) ? errno : 0;
   }
 
-  void Reset() { iconv(handle_, nullptr, nullptr, nullptr, nullptr); }
+  void Reset() {
+    if (ok()) iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+  }
 
  private:
   iconv_t handle_;
@@ -37,12 +39,26 @@ class Converter {
 
 constexpr const char* kCodePage = "CP932";
 
+// Opening a converter loads the code page's tables, which costs far more than converting a
+// line; each thread keeps one converter per direction, set back to its start for each call.
+Converter& DecoderFromCodePage() {
+  thread_local Converter decoder("UTF-16LE", kCodePage);
+  decoder.Reset();
+  return decoder;
+}
+
+Converter& EncoderToCodePage() {
+  thread_local Converter encoder(kCodePage, "UTF-16LE");
+  encoder.Reset();
+  return encoder;
+}
+
 }  // namespace
 
 std::u16string DecodeAnsi(std::string_view bytes) {
   std::u16string out;
   if (bytes.empty()) return out;
-  Converter converter("UTF-16LE", kCodePage);
+  Converter& converter = DecoderFromCodePage();
   if (!converter.ok()) {
     for (char c : bytes) out.push_back(static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD');
     return out;
@@ -75,7 +91,7 @@ std::u16string DecodeAnsi(std::string_view bytes) {
 std::string EncodeAnsi(std::u16string_view text) {
   std::string out;
   if (text.empty()) return out;
-  Converter converter(kCodePage, "UTF-16LE");
+  Converter& converter = EncoderToCodePage();
   std::string units;
   units.reserve(text.size() * 2);
   for (char16_t u : text) {
