@@ -20,6 +20,8 @@ function(ruvodim_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   ruvodim_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  # Test helpers shared between test programs live in tests/support.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     RUVODIM_TEST_DATA_DIR="${RUVODIM_TEST_DATA_DIR}")
   add_test(NAME ${name} COMMAND ${name})

@@ -8,51 +8,30 @@
 
 #include "app/cli/commands.h"
 #include "app/settings_file.h"
+#include "support/cli_capture.h"
+#include "support/test_files.h"
 
 namespace {
 
 const std::filesystem::path kDataDir = std::filesystem::path(RUVODIM_TEST_DATA_DIR) / "dimension";
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct CliResult {
-  int exit_code;
-  std::string err;
-};
-
-CliResult RunCli(const CliArgs& args) {
-  testing::internal::CaptureStderr();
-  const int exit_code = RunRunCommand(args);
-  return {exit_code, testing::internal::GetCapturedStderr()};
-}
-
 // A scratch folder holding a copy of one exchange file.
 class CliRun : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "ruvodim_cli_run_test";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   void Host(const char* fixture) {
     std::filesystem::copy_file(kDataDir / fixture, exchange());
     host_bytes_ = ReadBytes(exchange());
   }
   std::filesystem::path exchange() const { return dir_ / "JWC_TEMP.TXT"; }
-  std::u16string dir() const { return dir_.u16string(); }
+  std::u16string dir() const { return dir_.path().u16string(); }
 
-  std::filesystem::path dir_;
+  const ScratchFolder dir_{"ruvodim_cli_run_test"};
   std::string host_bytes_;
 };
 
 TEST_F(CliRun, WritesTheAnswerIntoTheExchangeFile) {
   Host("three_points.txt");
-  const CliResult result = RunCli({u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
@@ -61,7 +40,7 @@ TEST_F(CliRun, WritesTheAnswerIntoTheExchangeFile) {
 TEST_F(CliRun, OutPutsTheAnswerElsewhereAndIndicatedTakesIndicatedPoints) {
   Host("indicated_points.txt");
   const std::filesystem::path out = dir_ / "answer.txt";
-  const CliResult result = RunCli({u"--indicated", u"--out", out.u16string(), u"--dir", dir()});
+  const CliResult result = RunCli(RunRunCommand, {u"--indicated", u"--out", out.u16string(), u"--dir", dir()});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(ReadBytes(out), ReadBytes(kDataDir / "answers" / "indicated_points_axis90.txt"));
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
@@ -69,26 +48,26 @@ TEST_F(CliRun, OutPutsTheAnswerElsewhereAndIndicatedTakesIndicatedPoints) {
 
 TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
   Host("three_points.txt");
-  const CliResult result = RunCli({u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"Edit8=180"});
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"Edit8=180"});
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.err, "矢印の角度を入力して下さい\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   // A list index beyond the list's items is no selection.
-  const CliResult no_text_type = RunCli({u"--dir", dir(), u"--set", u"ComboBox3=11"});
+  const CliResult no_text_type = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"ComboBox3=11"});
   EXPECT_EQ(no_text_type.exit_code, 2);
   EXPECT_EQ(no_text_type.err, "寸法値の文字種類を指定して下さい\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   Host("single_point.txt");
-  const CliResult result = RunCli({u"--dir", dir(), u"--set", u"CheckBox7=1"});
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1"});
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   // The defaults take no points from the selection at all.
-  EXPECT_EQ(RunCli({u"--dir", dir()}).exit_code, 3);
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir()}).exit_code, 3);
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
@@ -103,20 +82,23 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
   const std::filesystem::path settings = dir_ / "ruvodim.dat";
   ASSERT_TRUE(SaveSettingsFile(settings.u16string(), saved));
   const std::filesystem::path out = dir_ / "answer.txt";
-  const CliResult result = RunCli({u"--dir", dir(), u"--settings", settings.u16string(), u"--out", out.u16string()});
+  const CliResult result = RunCli(RunRunCommand,
+                                   {u"--dir", dir(), u"--settings", settings.u16string(), u"--out", out.u16string()});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(ReadBytes(out), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
 
-  const CliResult changed = RunCli({u"--dir", dir(), u"--settings", settings.u16string(), u"--set", u"Edit8=180"});
+  const CliResult changed = RunCli(RunRunCommand,
+                                    {u"--dir", dir(), u"--settings", settings.u16string(), u"--set", u"Edit8=180"});
   EXPECT_EQ(changed.exit_code, 2);
   EXPECT_EQ(changed.err, "矢印の角度を入力して下さい\n");
 
   std::ofstream(settings, std::ios::binary) << "50\r\n50\r\n";
-  const CliResult position_only = RunCli({u"--set", u"CheckBox7=1", u"--dir", dir(), u"--settings", settings.u16string()});
+  const CliResult position_only = RunCli(
+      RunRunCommand, {u"--set", u"CheckBox7=1", u"--dir", dir(), u"--settings", settings.u16string()});
   EXPECT_EQ(position_only.exit_code, 2);
   EXPECT_EQ(position_only.err, "寸法値の文字種類を指定して下さい\n");
 
-  const CliResult missing = RunCli({u"--dir", dir(), u"--settings", (dir_ / "none.dat").u16string()});
+  const CliResult missing = RunCli(RunRunCommand, {u"--dir", dir(), u"--settings", (dir_ / "none.dat").u16string()});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.err.rfind("ruvodim-cli run: no settings file: ", 0), 0u) << missing.err;
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
@@ -129,7 +111,7 @@ TEST_F(CliRun, ArgumentsItDoesNotKnowAreUsageErrors) {
       {u"--settings"},
   };
   for (const CliArgs& args : bad) {
-    const CliResult result = RunCli(args);
+    const CliResult result = RunCli(RunRunCommand, args);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_NE(result.err.find("usage: ruvodim-cli run"), std::string::npos);
   }

@@ -12,44 +12,15 @@
 #include "app/text_type_items.h"
 #include "fake_dialog_view.h"
 #include "platform/files.h"
+#include "support/program_folder.h"
 #include "util/utf.h"
 
 namespace {
 
-const std::u16string kDataDir = Utf8ToUtf16(RUVODIM_TEST_DATA_DIR "/program/");
-
-std::string Bytes(const std::u16string& path) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return "(no file)";
-  return bytes;
-}
-
-// A fresh folder that plays the program's folder: ruvodim.exe (never run), its exchange
-// file and its settings file.
-class ProgramFolder {
- public:
-  enum Start { kEmpty, kKeep };
-  explicit ProgramFolder(const char* name, Start start = kEmpty)
-      : folder_(Utf8ToUtf16(testing::TempDir()) + u"ruvodim_" + Utf8ToUtf16(name)) {
-    if (start == kEmpty) std::filesystem::remove_all(std::filesystem::path(folder_));
-    std::filesystem::create_directories(std::filesystem::path(folder_));
-    folder_ += u"/";
-  }
-  std::u16string Exe() const { return folder_ + u"ruvodim.exe"; }
-  std::u16string Exchange() const { return folder_ + u"JWC_TEMP.TXT"; }
-  std::u16string Settings() const { return folder_ + u"ruvodim.dat"; }
-  std::u16string File(const char16_t* name) const { return folder_ + name; }
-  void PutExchange(const char16_t* fixture) const { EXPECT_TRUE(ReplaceFileContents(Exchange(), Bytes(kDataDir + fixture))); }
-  void PutSettings(const DialogSettings& settings) const { EXPECT_TRUE(SaveSettingsFile(Settings(), settings)); }
-
- private:
-  std::u16string folder_;
-};
-
 // What the dimension run itself answers for a fixture, without the dialog.
 std::string AnswerOf(const ProgramFolder& folder, const char16_t* fixture, const DialogValues& values, PointSource source) {
   TJGdata jg;
-  jg.OpenTempFile(kDataDir + fixture);
+  jg.OpenTempFile(kProgramData + fixture);
   jg.S_Init();
   struct : DimStatusSink {
     void ShowStatus(std::u16string_view) override {}

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "app/dialog_values.h"
 #include "app/run_and_save.h"
 #include "exchange/jg_data.h"
+#include "support/test_files.h"
 #include "util/utf.h"
 
 namespace {
@@ -30,11 +29,6 @@ class StatusLog : public DimStatusSink {
   void ShowStatus(std::u16string_view text) override { shown.emplace_back(text); }
   std::vector<std::u16string> shown;
 };
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::u16string PathText(const std::filesystem::path& path) { return path.u16string(); }
 

@@ -3,21 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "harnesses.h"
+#include "support/test_files.h"
 
 namespace {
 
 using Harness = HarnessProblems (*)(std::string_view);
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Runs the harness on each file of tests/data/fuzz/<name>; returns the number of files.
 int Replay(const char* name, Harness harness) {

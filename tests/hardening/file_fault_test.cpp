@@ -16,40 +16,13 @@
 #include "exchange/model_dump.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
+#include "support/program_folder.h"
 #include "support/silent_status.h"
 #include "util/utf.h"
 
 namespace {
 
-const std::u16string kProgramData = Utf8ToUtf16(RUVODIM_TEST_DATA_DIR "/program/");
 constexpr FileStep kSaveSteps[] = {FileStep::kCreate, FileStep::kWrite, FileStep::kFlush, FileStep::kReplace};
-
-std::string Bytes(const std::u16string& path) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return "(no file)";
-  return bytes;
-}
-
-// A fresh folder that plays the program's folder.
-class Folder {
- public:
-  explicit Folder(const char* name) : path_(std::filesystem::path(testing::TempDir()) / ("ruvodim_fault_" + std::string(name))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  std::u16string Exe() const { return (path_ / "ruvodim.exe").u16string(); }
-  std::u16string Exchange() const { return (path_ / "JWC_TEMP.TXT").u16string(); }
-  std::u16string Settings() const { return (path_ / "ruvodim.dat").u16string(); }
-  // The names of the files in the folder.
-  std::set<std::string> Files() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename().string());
-    return names;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 DialogValues Confirmable() {
   DialogValues values;
@@ -77,7 +50,7 @@ TEST(FileFaults, TheAnswerIsWholeOrAbsent) {
   const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
   for (FileStep step : kSaveSteps) {
     for (bool faulty : {false, true}) {
-      Folder folder("answer");
+      ProgramFolder folder("fault_answer");
       ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
       TJGdata jg;
       jg.OpenTempFile(folder.Exchange());
@@ -112,7 +85,7 @@ TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
   for (FileStep step : kSaveSteps) {
     for (const Case& c : cases) {
       const std::string where = "step " + std::to_string(static_cast<int>(step)) + " call " + std::to_string(c.faulty_call);
-      Folder folder("close");
+      ProgramFolder folder("fault_close");
       ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
       DialogSettings old_settings{10, 20, Confirmable()};
       ASSERT_TRUE(SaveSettingsFile(folder.Settings(), old_settings));
@@ -147,7 +120,7 @@ TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
 // the run's own.
 TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsShowsOnlyTheRunsMessage) {
   for (FileStep step : kSaveSteps) {
-    Folder folder("too_few");
+    ProgramFolder folder("fault_too_few");
     const std::string host_file = Bytes(kProgramData + u"single_point.txt");
     ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
     FakeDialogView view;
@@ -182,7 +155,7 @@ TEST(FileFaults, AFailedReadAtShowGivesTheDefaults) {
   for (FileStep step : {FileStep::kOpen, FileStep::kRead}) {
     for (const Case& c : cases) {
       const std::string where = "step " + std::to_string(static_cast<int>(step)) + " call " + std::to_string(c.faulty_call);
-      Folder folder("read");
+      ProgramFolder folder("fault_read");
       ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
       DialogValues saved = Confirmable();
       saved.Edit1 = u"2";

@@ -2,49 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/cli/commands.h"
 #include "exchange/jg_data.h"
 #include "preview/svg_look.h"
 #include "preview/svg_preview.h"
+#include "support/cli_capture.h"
+#include "support/test_files.h"
 #include "util/utf.h"
 
 namespace {
 
 const std::filesystem::path kDataDir = std::filesystem::path(RUVODIM_TEST_DATA_DIR) / "dimension";
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct CliResult {
-  int exit_code;
-  std::string err;
-};
-
-template <class Command>
-CliResult RunCli(Command command, const CliArgs& args) {
-  testing::internal::CaptureStderr();
-  const int exit_code = command(args);
-  return {exit_code, testing::internal::GetCapturedStderr()};
-}
-
 class CliPicture : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "ruvodim_cli_picture_test";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::u16string In(const char* name) const { return (dir_ / name).u16string(); }
 
-  std::filesystem::path dir_;
+  const ScratchFolder dir_{"ruvodim_cli_picture_test"};
 };
 
 TEST_F(CliPicture, PreviewDrawsTheExchangeFileAndTheAnswer) {
@@ -63,7 +39,7 @@ TEST_F(CliPicture, PreviewDrawsTheExchangeFileAndTheAnswer) {
 
 TEST_F(CliPicture, RunDrawsTheAnswerItSavedAsPreviewDoesFromTheFile) {
   std::filesystem::copy_file(kDataDir / "three_points.txt", dir_ / "JWC_TEMP.TXT");
-  const CliResult run = RunCli(RunRunCommand, {u"--dir", dir_.u16string(), u"--set", u"CheckBox7=1", u"--out",
+  const CliResult run = RunCli(RunRunCommand, {u"--dir", dir_.path().u16string(), u"--set", u"CheckBox7=1", u"--out",
                                                In("answer.txt"), u"--svg", In("run.svg")});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
@@ -78,7 +54,7 @@ TEST_F(CliPicture, RunDrawsTheAnswerItSavedAsPreviewDoesFromTheFile) {
 TEST_F(CliPicture, RunWithTooFewPointsDrawsTheSelectionAlone) {
   std::filesystem::copy_file(kDataDir / "single_point.txt", dir_ / "JWC_TEMP.TXT");
   const CliResult run =
-      RunCli(RunRunCommand, {u"--dir", dir_.u16string(), u"--set", u"CheckBox7=1", u"--svg", In("run.svg")});
+      RunCli(RunRunCommand, {u"--dir", dir_.path().u16string(), u"--set", u"CheckBox7=1", u"--svg", In("run.svg")});
   EXPECT_EQ(run.exit_code, kExitTooFewPoints);
   const XmlElement svg = ReadSvg(ReadBytes(dir_ / "run.svg"));
   EXPECT_EQ(CountIn(FindById(svg, "selection"), "points", "circle"), 2);
@@ -93,7 +69,7 @@ TEST_F(CliPicture, APictureThatCannotBeWrittenIsReported) {
   EXPECT_EQ(preview.err, expected);
 
   std::filesystem::copy_file(kDataDir / "three_points.txt", dir_ / "JWC_TEMP.TXT");
-  const CliResult run = RunCli(RunRunCommand, {u"--dir", dir_.u16string(), u"--set", u"CheckBox7=1", u"--svg", nowhere});
+  const CliResult run = RunCli(RunRunCommand, {u"--dir", dir_.path().u16string(), u"--set", u"CheckBox7=1", u"--svg", nowhere});
   EXPECT_EQ(run.exit_code, kExitPictureNotWritten);
   EXPECT_EQ(run.err, expected);
   EXPECT_NE(ReadBytes(dir_ / "JWC_TEMP.TXT"), ReadBytes(kDataDir / "three_points.txt"));  // the answer is saved
