@@ -1,7 +1,12 @@
-# Compiler options for our own targets only; third-party code keeps its own.
+# Compiler options for our own targets only; third-party code keeps its own. Warnings stop
+# the build only where RUVODIM_WERROR is on (our presets): another compiler version or extra
+# flags may bring new warnings, and a build by someone else should not fail on them.
 function(ruvodim_target_options target)
   target_compile_options(${target} PRIVATE
-    "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Werror>")
+    "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion>")
+  if(RUVODIM_WERROR)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 at -O3 reports a false overlap in std::string's "literal" + string
     # (GCC bug 105329); the warning is worthless there.
