@@ -5,6 +5,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/console.h"
+#include "ruvodim_version.h"
 #include "util/utf.h"
 
 namespace {
@@ -27,6 +28,10 @@ int CliMain(const CliArgs& args) {
   if (args.empty()) {
     WriteStderr(kUsage);
     return kExitUsage;
+  }
+  if (args.size() == 1 && args[0] == u"--version") {
+    WriteStdout("ruvodim-cli " RUVODIM_VERSION_TEXT "\n");
+    return kExitOk;
   }
   for (const Subcommand& subcommand : kSubcommands) {
     if (subcommand.run != nullptr && subcommand.name == args[0]) {
