@@ -9,8 +9,10 @@ add_subdirectory(${RUVODIM_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCL
 # Wine shows the Unix root as drive Z:.
 if(WIN32)
   set(RUVODIM_TEST_DATA_DIR "Z:${PROJECT_SOURCE_DIR}/tests/data")
+  set(RUVODIM_PACKAGE_DIR "Z:${PROJECT_SOURCE_DIR}/package")
 else()
   set(RUVODIM_TEST_DATA_DIR "${PROJECT_SOURCE_DIR}/tests/data")
+  set(RUVODIM_PACKAGE_DIR "${PROJECT_SOURCE_DIR}/package")
 endif()
 
 # One executable per area, registered as one CTest test. add_test runs it through
