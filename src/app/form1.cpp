@@ -73,9 +73,9 @@ void TForm1::FormClose() {
 
 void TForm1::RunGaibuProc() {
   StatusToView status(view_);
-  const DimRunOutcome outcome =
-      RunAndSave(*JG, view_.ReadValues(), source_, status, ExchangePathFor(executable_path_));
-  if (outcome == DimRunOutcome::kTooFewPoints) {
+  // A failed save is not shown: the dialog closes as after any confirmed run.
+  const ConfirmedRun run = RunAndSave(*JG, view_.ReadValues(), source_, status, ExchangePathFor(executable_path_));
+  if (run.outcome == DimRunOutcome::kTooFewPoints) {
     view_.ShowMessage(kTooFewPointsMessage, kAppTitle, MessageIcon::kQuestion);
   }
 }

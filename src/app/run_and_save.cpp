@@ -3,11 +3,10 @@
 #include "app/settings_capture.h"
 #include "exchange/jg_data.h"
 
-DimRunOutcome RunAndSave(TJGdata& jg, const DialogValues& values, PointSource source, DimStatusSink& status,
-                         const std::u16string& answer_path) {
+ConfirmedRun RunAndSave(TJGdata& jg, const DialogValues& values, PointSource source, DimStatusSink& status,
+                        const std::u16string& answer_path) {
   const DimRunOutcome outcome = RunDimension(jg, CaptureDimSettings(values), source, status);
-  if (outcome != DimRunOutcome::kDrawn) return outcome;
+  if (outcome != DimRunOutcome::kDrawn) return {outcome, std::nullopt};
   status.ShowStatus(u"ファイル生成中です");
-  jg.SaveTempFile(answer_path);
-  return outcome;
+  return {outcome, jg.SaveAnswerFile(answer_path)};
 }

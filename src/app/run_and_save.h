@@ -2,15 +2,24 @@
 // values captured, the dimensions written, the answer saved.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/dialog_values.h"
 #include "dimension/dimension_run.h"
+#include "platform/files.h"
 
 class TJGdata;
 
+struct ConfirmedRun {
+  DimRunOutcome outcome;
+  // How the answer was saved (Saved() tells whether it is in place); nothing when there
+  // was nothing to save.
+  std::optional<SaveResult> answer;
+};
+
 // Captures the values, runs and, when the dimensions were drawn, shows "ファイル生成中です"
-// and saves the output buffer to answer_path. With too few points nothing is saved and the
-// caller shows kTooFewPointsMessage.
-DimRunOutcome RunAndSave(TJGdata& jg, const DialogValues& values, PointSource source, DimStatusSink& status,
-                         const std::u16string& answer_path);
+// and saves the output buffer to answer_path (TJGdata::SaveAnswerFile). With too few
+// points nothing is saved and the caller shows kTooFewPointsMessage.
+ConfirmedRun RunAndSave(TJGdata& jg, const DialogValues& values, PointSource source, DimStatusSink& status,
+                        const std::u16string& answer_path);

@@ -135,5 +135,5 @@ std::string SettingsFileBytes(const DialogSettings& settings) {
 }
 
 bool SaveSettingsFile(const std::u16string& path, const DialogSettings& settings) {
-  return ReplaceFileContents(path, SettingsFileBytes(settings));
+  return Saved(SaveFile(path, SettingsFileBytes(settings), IfNotSaved::kKeepOld));
 }

@@ -33,7 +33,9 @@ void OpenSettingsFile(const std::u16string& path, DialogSettings& settings);
 // The 29 lines as written: UTF-8 with a byte-order mark, CR LF after each line.
 std::string SettingsFileBytes(const DialogSettings& settings);
 
-// Replaces the file at path with SettingsFileBytes in one step. When that fails the file
-// that was there stays as it was (a transient failure must not cost the user the settings
-// of earlier runs); the result says whether the new file is in place.
+// Saves SettingsFileBytes to path: in one step, or in place in a folder that takes no new
+// file (SaveFile with IfNotSaved::kKeepOld). When the new settings cannot be written whole,
+// the file that was there stays as it was wherever that can be done (a transient failure
+// must not cost the user the settings of earlier runs), else it is removed or emptied,
+// which the next run reads as no settings. The result says whether the new file is in place.
 bool SaveSettingsFile(const std::u16string& path, const DialogSettings& settings);

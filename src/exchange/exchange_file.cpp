@@ -101,8 +101,10 @@ std::string TJGdata::AnswerBytes() const {
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
-  // The host must never read a half-written or stale answer: either the whole answer is
-  // in place, or no file is there at all.
-  if (!ReplaceFileContents(fn, AnswerBytes()) && FileThere(fn)) FileRemove(fn);
+  SaveAnswerFile(fn);
   return false;
+}
+
+SaveResult TJGdata::SaveAnswerFile(const std::u16string& fn) const {
+  return SaveFile(fn, AnswerBytes(), IfNotSaved::kRemove);
 }

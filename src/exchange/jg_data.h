@@ -17,6 +17,7 @@
 
 class LineReader;
 class ModelDump;
+enum class SaveResult;  // platform/files.h
 
 class TJGdata {
  public:
@@ -136,9 +137,14 @@ class TJGdata {
   // Parses the lines of an already decoded text (split at CR LF, LF, CR; NUL ends it).
   void LoadText(std::u16string_view text);
   void SendMem(std::u16string_view s);
-  // Writes the answer to fn ("hq" for an empty buffer) in one step; when that fails, no
-  // file is left at fn. The result is always false.
+  // Writes the answer to fn ("hq" for an empty buffer) by SaveAnswerFile. The result is
+  // always false.
   bool SaveTempFile(const std::u16string& fn);
+  // Writes the answer to fn whole, in one step or, in a folder that takes no new file, in
+  // place; when neither works the file is removed, or emptied when it may not be removed,
+  // so the host never reads its own selection or half an answer back as our answer
+  // (SaveFile with IfNotSaved::kRemove). The buffer is kept either way.
+  SaveResult SaveAnswerFile(const std::u16string& fn) const;
   // The bytes SaveTempFile writes.
   std::string AnswerBytes() const;
   void StopJwwGaibu();

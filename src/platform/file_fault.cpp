@@ -2,31 +2,31 @@
 
 namespace {
 
-FileStep g_fault = FileStep::kNone;
+constexpr FileStep kSaveSteps = FileStep::kCreate | FileStep::kWrite | FileStep::kFlush | FileStep::kReplace |
+                                FileStep::kOpenInPlace | FileStep::kWriteInPlace | FileStep::kRestore |
+                                FileStep::kRemove;
+constexpr FileStep kReadSteps = FileStep::kOpen | FileStep::kRead;
+
+FileStep g_faults = FileStep::kNone;
 int g_faulty_call = 0;  // 0: every call
-int g_calls = 0;        // operations of the fault's kind since it was set
+int g_calls = 0;        // operations of the faults' kind since they were set
 
-bool IsSaveStep(FileStep step) {
-  return step == FileStep::kCreate || step == FileStep::kWrite || step == FileStep::kFlush ||
-         step == FileStep::kReplace;
-}
-
-bool IsReadStep(FileStep step) { return step == FileStep::kOpen || step == FileStep::kRead; }
-
-// Counts one operation of the fault's kind and says whether it is the one to fail.
-FileStep FaultOfThisCall() {
+// Counts one operation of the faults' kind and says at which of its steps this one fails.
+FileStep FaultsOfThisCall(FileStep kind) {
+  if (!Fails(g_faults, kind)) return FileStep::kNone;
   ++g_calls;
-  return g_faulty_call == 0 || g_calls == g_faulty_call ? g_fault : FileStep::kNone;
+  if (g_faulty_call != 0 && g_calls != g_faulty_call) return FileStep::kNone;
+  return static_cast<FileStep>(static_cast<unsigned>(g_faults) & static_cast<unsigned>(kind));
 }
 
 }  // namespace
 
-void SetFileFault(FileStep step, int call) {
-  g_fault = step;
+void SetFileFault(FileStep faults, int call) {
+  g_faults = faults;
   g_faulty_call = call;
   g_calls = 0;
 }
 
-FileStep SaveFault() { return IsSaveStep(g_fault) ? FaultOfThisCall() : FileStep::kNone; }
+FileStep SaveFault() { return FaultsOfThisCall(kSaveSteps); }
 
-FileStep ReadFault() { return IsReadStep(g_fault) ? FaultOfThisCall() : FileStep::kNone; }
+FileStep ReadFault() { return FaultsOfThisCall(kReadSteps); }

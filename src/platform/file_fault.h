@@ -1,33 +1,53 @@
-// Makes file operations fail at a chosen step, as a full disk, a locked file or a read error
-// would. For tests of what a failure leaves behind; the program never sets it.
+// Makes file operations fail at chosen steps, as a full disk, a locked file, a folder without
+// the right to create files or a read error would. For tests of what a failure leaves
+// behind; the program never sets it.
 #pragma once
 
-enum class FileStep {
-  kNone,
-  // Saving (ReplaceFileContents): the temporary file cannot be created, written (half of
-  // the bytes land), flushed, or put in the place of the old file.
-  kCreate,
-  kWrite,
-  kFlush,
-  kReplace,
+// One step of a file operation; several saving steps may fail in the same save (their
+// bits combined with |).
+enum class FileStep : unsigned {
+  kNone = 0,
+  // Saving through a temporary file (SaveFile, ReplaceFileContents): the temporary file
+  // cannot be created, written (half of the first piece lands), flushed, or put in the
+  // place of the old file.
+  kCreate = 1u << 0,
+  kWrite = 1u << 1,
+  kFlush = 1u << 2,
+  kReplace = 1u << 3,
+  // Saving in place (SaveFile, when the temporary file cannot be created or put in place):
+  // the file cannot be opened for writing; writing the new bytes into it fails (half of the
+  // first piece lands); writing the old bytes back fails; the file cannot be removed.
+  kOpenInPlace = 1u << 4,
+  kWriteInPlace = 1u << 5,
+  kRestore = 1u << 6,
+  kRemove = 1u << 7,
   // Reading (FileReader, ReadWholeFile): the file cannot be opened, or reading fails after
   // the first piece (a whole-file read fails outright).
-  kOpen,
-  kRead,
+  kOpen = 1u << 8,
+  kRead = 1u << 9,
 };
 
-// From now on the operations of step's kind (saving or reading) fail at step: every one when
-// call is 0, else only the call-th one (1 for the next). kNone clears the fault.
-void SetFileFault(FileStep step, int call = 0);
+constexpr FileStep operator|(FileStep a, FileStep b) {
+  return static_cast<FileStep>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
 
-// Asked by the file layer once per save and once per read: the step at which this one
+// Whether step is among the steps of faults.
+constexpr bool Fails(FileStep faults, FileStep step) {
+  return (static_cast<unsigned>(faults) & static_cast<unsigned>(step)) != 0;
+}
+
+// From now on the operations of the faults' kind (saving or reading) fail at those steps:
+// every one when call is 0, else only the call-th one (1 for the next). kNone clears them.
+void SetFileFault(FileStep faults, int call = 0);
+
+// Asked by the file layer once per save and once per read: the steps at which this one
 // fails, or kNone.
 FileStep SaveFault();
 FileStep ReadFault();
 
 class ScopedFileFault {
  public:
-  explicit ScopedFileFault(FileStep step, int call = 0) { SetFileFault(step, call); }
+  explicit ScopedFileFault(FileStep faults, int call = 0) { SetFileFault(faults, call); }
   ~ScopedFileFault() { SetFileFault(FileStep::kNone); }
   ScopedFileFault(const ScopedFileFault&) = delete;
   ScopedFileFault& operator=(const ScopedFileFault&) = delete;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,54 @@ class FileReader {
 // Reads the whole file into bytes. False when it cannot be opened or read.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 
-// Writes bytes into a new temporary file in the folder of path, flushes it to the disk and
-// then puts it in the place of path in one step. On any failure the temporary file is
+// Receives the bytes of a file piece by piece, in order; false when a piece could not be
+// written.
+using PutBytes = std::function<bool(std::string_view piece)>;
+// Produces the bytes of a file: hands them to put in order and returns false as soon as put
+// does. A save may run it more than once (once for each way it tries), and every run must
+// give the same bytes.
+using ProduceBytes = std::function<bool(const PutBytes& put)>;
+
+// Writes the bytes into a new temporary file in the folder of path, flushes it to the disk
+// and then puts it in the place of path in one step. On any failure the temporary file is
 // removed, path is left as it was, and the result is false.
 bool ReplaceFileContents(const std::u16string& path, std::string_view bytes);
+
+// What a save does when the new bytes cannot be put in place whole.
+enum class IfNotSaved {
+  kRemove,   // a stale file must not stay: remove it (the answer to the host)
+  kKeepOld,  // the old file is better than none: keep it (the settings)
+};
+
+enum class SaveResult {
+  kReplaced,        // saved: the new file took the place of the old one in one step
+  kWrittenInPlace,  // saved: the folder took no new file, so the old one was emptied and written
+  kOldKept,         // not saved; the file is as it was before the save, or absent as it was
+  kRemoved,         // not saved; no file is left at path
+  kEmptied,         // not saved; the file could not be removed and was left empty
+  kLeftAsItWas,     // not saved; the file could be neither written nor removed
+};
+
+// Whether the new bytes are in place, whole.
+constexpr bool Saved(SaveResult result) {
+  return result == SaveResult::kReplaced || result == SaveResult::kWrittenInPlace;
+}
+
+// Saves a file so that path ends up holding the new bytes whole, or what if_not_saved asks:
+//  1. A temporary file beside path, flushed and renamed over it (ReplaceFileContents).
+//  2. When the temporary file cannot be created or the rename is refused (a folder where
+//     one may change files but not create them, a target that may not be replaced), path
+//     itself is opened without truncating it and, once open, emptied and written.
+//  3. When neither way saves the bytes: with kRemove the file is removed, or when even that
+//     is refused (on POSIX removing needs the same right as creating) emptied, so no stale
+//     or half-written file is left where it can be helped; with kKeepOld the old bytes,
+//     read before an in-place write, are written back, and only when that fails too is the
+//     file removed (or emptied). A failed write or flush of the temporary file means the
+//     disk itself failed, so no in-place write follows it: that would only risk the old
+//     file for a write as likely to fail.
+// Never throws; no temporary file stays behind.
+SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, IfNotSaved if_not_saved);
+SaveResult SaveFile(const std::u16string& path, std::string_view bytes, IfNotSaved if_not_saved);
 
 // Deletes the file at path; false when that fails or path is empty.
 bool DeleteFileAt(const std::u16string& path);

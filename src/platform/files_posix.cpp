@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/file_fault.h"
+#include "platform/file_steps.h"
 #include "platform/files.h"
 #include "util/utf.h"
 
@@ -36,8 +37,8 @@ std::string TemporaryPathFor(const std::string& target) {
 FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
   if (path.empty()) return;
   const FileStep fault = ReadFault();
-  if (fault == FileStep::kOpen) return;
-  if (fault == FileStep::kRead) reads_left_ = 1;
+  if (Fails(fault, FileStep::kOpen)) return;
+  if (Fails(fault, FileStep::kRead)) reads_left_ = 1;
   const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd >= 0) handle_ = new int(fd);
 }
@@ -89,21 +90,56 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return ok;
 }
 
-bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  const FileStep fault = SaveFault();
+TemporaryWay SaveThroughTemporary(const std::u16string& path, const ProduceBytes& produce, FileStep faults) {
   const std::string target = NativePath(path);
   const std::string temporary = TemporaryPathFor(target);
-  if (fault == FileStep::kCreate) return false;
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (Fails(faults, FileStep::kCreate)) return TemporaryWay::kNotCreated;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return TemporaryWay::kNotCreated;
   // A failed write leaves a partly written temporary file behind it, as a full disk does.
-  bool ok = fault == FileStep::kWrite ? (WriteAll(fd, bytes.substr(0, bytes.size() / 2)), false) : WriteAll(fd, bytes);
-  ok = ok && fault != FileStep::kFlush && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && fault != FileStep::kReplace && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  bool written = WritePieces(produce, [fd](std::string_view piece) { return WriteAll(fd, piece); },
+                             Fails(faults, FileStep::kWrite));
+  written = written && !Fails(faults, FileStep::kFlush) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return TemporaryWay::kNotWritten;
+  }
+  if (Fails(faults, FileStep::kReplace) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return TemporaryWay::kRenameRefused;
+  }
+  return TemporaryWay::kReplaced;
+}
+
+InPlaceFile::InPlaceFile(const std::u16string& path, FileStep faults) {
+  if (path.empty() || Fails(faults, FileStep::kOpenInPlace)) return;
+  const int fd = ::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd >= 0) handle_ = new int(fd);
+}
+
+InPlaceFile::~InPlaceFile() { Close(); }
+
+bool InPlaceFile::ok() const { return handle_ != nullptr; }
+
+bool InPlaceFile::Rewrite(const ProduceBytes& produce, bool fault) {
+  if (!Empty()) return false;
+  const int fd = *static_cast<int*>(handle_);
+  return WritePieces(produce, [fd](std::string_view piece) { return WriteAll(fd, piece); }, fault) &&
+         ::fsync(fd) == 0;
+}
+
+bool InPlaceFile::Empty() {
+  if (handle_ == nullptr) return false;
+  const int fd = *static_cast<int*>(handle_);
+  return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
+}
+
+void InPlaceFile::Close() {
+  if (handle_ == nullptr) return;
+  ::close(*static_cast<int*>(handle_));
+  delete static_cast<int*>(handle_);
+  handle_ = nullptr;
 }
 
 bool DeleteFileAt(const std::u16string& path) {

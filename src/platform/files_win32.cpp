@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/file_fault.h"
+#include "platform/file_steps.h"
 #include "platform/files.h"
 #include "platform/win32_text.h"
 
@@ -47,8 +48,8 @@ std::wstring TemporaryPathFor(const std::wstring& target) {
 FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
   if (path.empty()) return;
   const FileStep fault = ReadFault();
-  if (fault == FileStep::kOpen) return;
-  if (fault == FileStep::kRead) reads_left_ = 1;
+  if (Fails(fault, FileStep::kOpen)) return;
+  if (Fails(fault, FileStep::kRead)) reads_left_ = 1;
   HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file != INVALID_HANDLE_VALUE) handle_ = file;
@@ -95,23 +96,60 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return true;
 }
 
-bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  const FileStep fault = SaveFault();
+TemporaryWay SaveThroughTemporary(const std::u16string& path, const ProduceBytes& produce, FileStep faults) {
   const std::wstring target = ToWide(path);
   const std::wstring temporary = TemporaryPathFor(target);
-  if (fault == FileStep::kCreate) return false;
+  if (Fails(faults, FileStep::kCreate)) return TemporaryWay::kNotCreated;
   FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.ok()) return false;
+  if (!file.ok()) return TemporaryWay::kNotCreated;
   // A failed write leaves a partly written temporary file behind it, as a full disk does.
-  bool ok = fault == FileStep::kWrite ? (WriteAll(file.get(), bytes.substr(0, bytes.size() / 2)), false)
-                                      : WriteAll(file.get(), bytes);
-  ok = ok && fault != FileStep::kFlush && FlushFileBuffers(file.get()) != 0;
-  ok = file.Close() && ok;
-  ok = ok && fault != FileStep::kReplace &&
-       MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  if (!ok) DeleteFileW(temporary.c_str());
-  return ok;
+  const HANDLE handle = file.get();
+  bool written = WritePieces(produce, [handle](std::string_view piece) { return WriteAll(handle, piece); },
+                             Fails(faults, FileStep::kWrite));
+  written = written && !Fails(faults, FileStep::kFlush) && FlushFileBuffers(handle) != 0;
+  written = file.Close() && written;
+  if (!written) {
+    DeleteFileW(temporary.c_str());
+    return TemporaryWay::kNotWritten;
+  }
+  if (Fails(faults, FileStep::kReplace) ||
+      MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    DeleteFileW(temporary.c_str());
+    return TemporaryWay::kRenameRefused;
+  }
+  return TemporaryWay::kReplaced;
+}
+
+InPlaceFile::InPlaceFile(const std::u16string& path, FileStep faults) {
+  if (path.empty() || Fails(faults, FileStep::kOpenInPlace)) return;
+  // OPEN_ALWAYS opens without truncating; readers may share the file while it is written.
+  HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) handle_ = file;
+}
+
+InPlaceFile::~InPlaceFile() { Close(); }
+
+bool InPlaceFile::ok() const { return handle_ != nullptr; }
+
+bool InPlaceFile::Rewrite(const ProduceBytes& produce, bool fault) {
+  if (!Empty()) return false;
+  const HANDLE handle = static_cast<HANDLE>(handle_);
+  return WritePieces(produce, [handle](std::string_view piece) { return WriteAll(handle, piece); }, fault) &&
+         FlushFileBuffers(handle) != 0;
+}
+
+bool InPlaceFile::Empty() {
+  if (handle_ == nullptr) return false;
+  const HANDLE handle = static_cast<HANDLE>(handle_);
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0;
+}
+
+void InPlaceFile::Close() {
+  if (handle_ == nullptr) return;
+  CloseHandle(static_cast<HANDLE>(handle_));
+  handle_ = nullptr;
 }
 
 bool DeleteFileAt(const std::u16string& path) {

@@ -8,6 +8,8 @@
 
 #include "app/cli/commands.h"
 #include "app/settings_file.h"
+#include "platform/file_fault.h"
+#include "util/utf.h"
 #include "support/cli_capture.h"
 #include "support/test_files.h"
 
@@ -58,6 +60,45 @@ TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
   EXPECT_EQ(no_text_type.err, "寸法値の文字種類を指定して下さい\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// An answer that could not be saved is no success: exit 5, and stderr says what is left of
+// the file, so the user knows whether the host will find its own selection there.
+TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
+  const std::string answer_path = Utf16ToUtf8(dir() + u"/JWC_TEMP.TXT");
+  const struct {
+    FileStep faults;
+    const char* left;
+    const char* bytes;  // nullptr: no file
+  } cases[] = {
+      {FileStep::kCreate | FileStep::kOpenInPlace, "no file is left there", nullptr},
+      {FileStep::kCreate | FileStep::kWriteInPlace | FileStep::kRemove, "it could not be removed and was left empty", ""},
+      {FileStep::kCreate | FileStep::kOpenInPlace | FileStep::kRemove,
+       "it could be neither written nor removed and still holds what it held", "host"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(exchange());
+    Host("three_points.txt");
+    CliResult result{};
+    {
+      ScopedFileFault fault(c.faults);
+      result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1"});
+    }
+    EXPECT_EQ(result.exit_code, 5) << c.left;
+    EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + answer_path + " (" + c.left + ")\n");
+    if (c.bytes == nullptr) {
+      EXPECT_FALSE(std::filesystem::exists(exchange())) << c.left;
+    } else {
+      EXPECT_EQ(ReadBytes(exchange()), std::string(c.bytes) == "host" ? host_bytes_ : c.bytes) << c.left;
+    }
+  }
+  // --out in a folder that does not exist: nothing is written, the host's file stays.
+  const std::filesystem::path nowhere = dir_ / "no-such-folder" / "answer.txt";
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", nowhere.u16string()});
+  EXPECT_EQ(result.exit_code, 5);
+  EXPECT_EQ(result.err,
+            "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) + " (no file is left there)\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
 TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {

@@ -215,17 +215,24 @@ TEST(SettingsFile, NoFileGivesThePositionFiftyAndKeepsTheValues) {
 }
 
 // Writing the settings once destroyed them when the write failed; the previous file must
-// survive a failure at every step of the save.
+// survive a failure at every step of the save, in place too (its old bytes written back).
 TEST(SettingsFile, AFailedSaveKeepsThePreviousSettings) {
   const std::u16string path = ScratchPath("ruvodim_settings_fault.dat");
   ASSERT_TRUE(SaveSettingsFile(path, Sample()));
   const std::string before = Contents(path);
-  for (FileStep step : {FileStep::kCreate, FileStep::kWrite, FileStep::kFlush, FileStep::kReplace}) {
-    ScopedFileFault fault(step);
+  for (FileStep faults : {FileStep::kWrite, FileStep::kFlush, FileStep::kCreate | FileStep::kOpenInPlace,
+                          FileStep::kCreate | FileStep::kWriteInPlace, FileStep::kReplace | FileStep::kWriteInPlace}) {
+    ScopedFileFault fault(faults);
     EXPECT_FALSE(SaveSettingsFile(path, DialogSettings{}));
-    EXPECT_EQ(Contents(path), before) << static_cast<int>(step);
+    EXPECT_EQ(Contents(path), before) << static_cast<unsigned>(faults);
   }
   ExpectSame(Loaded(path), Sample(), "after the failures");
+  // A folder that takes no new file: the settings are written in place.
+  {
+    ScopedFileFault fault(FileStep::kCreate);
+    EXPECT_TRUE(SaveSettingsFile(path, DialogSettings{}));
+  }
+  EXPECT_EQ(Contents(path), SettingsFileBytes(DialogSettings{}));
   FileRemove(path);
 }
 

@@ -51,7 +51,7 @@ std::string AnswerOf(const GoldenCase& c, StatusLog& status) {
   TJGdata jg;
   jg.OpenTempFile(PathText(kDataDir / c.input));
   jg.S_Init();
-  EXPECT_EQ(RunAndSave(jg, ValuesWith(c.sets), c.source, status, PathText(answer)), DimRunOutcome::kDrawn);
+  EXPECT_EQ(RunAndSave(jg, ValuesWith(c.sets), c.source, status, PathText(answer)).outcome, DimRunOutcome::kDrawn);
   std::string bytes = ReadBytes(answer);
   std::filesystem::remove(answer);
   return bytes;
@@ -95,7 +95,7 @@ TEST(GoldenAnswers, TooFewPointsSavesNothing) {
   jg.OpenTempFile(PathText(kDataDir / "single_point.txt"));
   jg.S_Init();
   StatusLog status;
-  EXPECT_EQ(RunAndSave(jg, ValuesWith({u"CheckBox7=1"}), kSelection, status, PathText(answer)),
+  EXPECT_EQ(RunAndSave(jg, ValuesWith({u"CheckBox7=1"}), kSelection, status, PathText(answer)).outcome,
             DimRunOutcome::kTooFewPoints);
   EXPECT_FALSE(std::filesystem::exists(answer));
   EXPECT_EQ(jg.t_MemN, 0);

@@ -164,19 +164,36 @@ TEST(ExchangeFile, AMissingFileLeavesEveryDefault) {
   EXPECT_EQ(DumpModelJson(data), fresh);
 }
 
-// The host must find either the whole answer or no file at all.
+// The host must find either the whole answer or no file at all: never its own selection
+// read back as our answer.
 TEST(ExchangeFile, AFailedSaveLeavesNoFile) {
   const std::u16string path = ScratchPath("ruvodim_failed_save.txt");
-  for (FileStep step : {FileStep::kCreate, FileStep::kWrite, FileStep::kFlush, FileStep::kReplace}) {
+  for (FileStep faults : {FileStep::kWrite, FileStep::kFlush, FileStep::kCreate | FileStep::kOpenInPlace,
+                          FileStep::kCreate | FileStep::kWriteInPlace, FileStep::kReplace | FileStep::kWriteInPlace}) {
     ASSERT_TRUE(ReplaceFileContents(path, "hk 30\r\n"));
     TJGdata data;
     data.SendMem(u"0 0 1 1");
     {
-      ScopedFileFault fault(step);
-      data.SaveTempFile(path);
+      ScopedFileFault fault(faults);
+      EXPECT_EQ(data.SaveAnswerFile(path), SaveResult::kRemoved);
     }
-    EXPECT_FALSE(FileThere(path)) << static_cast<int>(step);
+    EXPECT_FALSE(FileThere(path)) << static_cast<unsigned>(faults);
     EXPECT_EQ(data.t_MemN, 1);
     FileRemove(path);
   }
+}
+
+// A folder where the host's file may be changed but no file created: the answer is written
+// into the host's file.
+TEST(ExchangeFile, NoNewFileMeansTheAnswerIsWrittenInPlace) {
+  const std::u16string path = ScratchPath("ruvodim_in_place_save.txt");
+  ASSERT_TRUE(ReplaceFileContents(path, "hk 30\r\n"));
+  TJGdata data;
+  data.SendMem(u"0 0 1 1");
+  {
+    ScopedFileFault fault(FileStep::kCreate);
+    EXPECT_EQ(data.SaveAnswerFile(path), SaveResult::kWrittenInPlace);
+  }
+  EXPECT_EQ(Contents(path), data.AnswerBytes());
+  FileRemove(path);
 }

@@ -22,7 +22,12 @@
 
 namespace {
 
-constexpr FileStep kSaveSteps[] = {FileStep::kCreate, FileStep::kWrite, FileStep::kFlush, FileStep::kReplace};
+using enum FileStep;
+
+// Saves that fail whichever way they go: the temporary file is not written or flushed, or
+// it cannot be used and writing in place fails too.
+constexpr FileStep kFailedSaves[] = {kWrite, kFlush, kCreate | kOpenInPlace, kCreate | kWriteInPlace,
+                                     kReplace | kWriteInPlace};
 
 DialogValues Confirmable() {
   DialogValues values;
@@ -44,36 +49,49 @@ std::string ExpectedAnswer(const std::string& host_file, const DialogValues& val
 
 }  // namespace
 
-// The answer replaces the host's file; when that fails the host's file goes too, or the
-// host would read its own selection back as our answer.
+// The answer replaces the host's file, through a temporary file or, in a folder that takes
+// no new file, in place. When that fails the host's file goes too, or the host would read its
+// own selection back as our answer; where it may not be removed it is emptied.
 TEST(FileFaults, TheAnswerIsWholeOrAbsent) {
   const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
-  for (FileStep step : kSaveSteps) {
-    for (bool faulty : {false, true}) {
-      ProgramFolder folder("fault_answer");
-      ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
-      TJGdata jg;
-      jg.OpenTempFile(folder.Exchange());
-      jg.S_Init();
-      SilentStatus status;
-      {
-        ScopedFileFault fault(faulty ? step : FileStep::kNone);
-        ASSERT_EQ(RunAndSave(jg, Confirmable(), PointSource::kSelection, status, folder.Exchange()),
-                  DimRunOutcome::kDrawn);
-      }
-      const std::string where = "step " + std::to_string(static_cast<int>(step)) + (faulty ? " failed" : "");
-      if (faulty) {
-        EXPECT_EQ(folder.Files(), std::set<std::string>{}) << where;
-      } else {
-        EXPECT_EQ(Bytes(folder.Exchange()), ExpectedAnswer(host_file, Confirmable())) << where;
-        EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << where;
-      }
+  const std::string answer = ExpectedAnswer(host_file, Confirmable());
+  struct Case {
+    FileStep faults;
+    SaveResult result;
+    const char* left;  // "answer", "empty" or "none"
+  };
+  std::vector<Case> cases = {{kNone, SaveResult::kReplaced, "answer"},
+                             {kCreate, SaveResult::kWrittenInPlace, "answer"},
+                             {kReplace, SaveResult::kWrittenInPlace, "answer"},
+                             {kCreate | kWriteInPlace | kRemove, SaveResult::kEmptied, "empty"}};
+  for (FileStep faults : kFailedSaves) cases.push_back({faults, SaveResult::kRemoved, "none"});
+  for (const Case& c : cases) {
+    ProgramFolder folder("fault_answer");
+    ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+    TJGdata jg;
+    jg.OpenTempFile(folder.Exchange());
+    jg.S_Init();
+    SilentStatus status;
+    ConfirmedRun run{};
+    {
+      ScopedFileFault fault(c.faults);
+      run = RunAndSave(jg, Confirmable(), PointSource::kSelection, status, folder.Exchange());
+    }
+    const std::string where = "faults " + std::to_string(static_cast<unsigned>(c.faults));
+    ASSERT_EQ(run.outcome, DimRunOutcome::kDrawn) << where;
+    EXPECT_EQ(run.answer, c.result) << where;
+    const std::string left = c.left;
+    if (left == "none") {
+      EXPECT_EQ(folder.Files(), std::set<std::string>{}) << where;
+    } else {
+      EXPECT_EQ(Bytes(folder.Exchange()), left == "answer" ? answer : "") << where;
+      EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << where;
     }
   }
 }
 
 // Closing after OK saves twice: first the answer, then the settings. Either save, or both,
-// may fail at any step.
+// may fail at any step; in a folder that takes no new file both are written in place.
 TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
   const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
   struct Case {
@@ -81,45 +99,48 @@ TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
     bool answer_saved;
     bool settings_saved;
   };
-  const Case cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
-  for (FileStep step : kSaveSteps) {
-    for (const Case& c : cases) {
-      const std::string where = "step " + std::to_string(static_cast<int>(step)) + " call " + std::to_string(c.faulty_call);
-      ProgramFolder folder("fault_close");
-      ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
-      DialogSettings old_settings{10, 20, Confirmable()};
-      ASSERT_TRUE(SaveSettingsFile(folder.Settings(), old_settings));
-      const std::string old_settings_bytes = Bytes(folder.Settings());
+  const Case failing[] = {{0, false, false}, {1, false, true}, {2, true, false}};
+  std::vector<std::pair<FileStep, Case>> cases = {{kCreate, {0, true, true}}, {kReplace, {0, true, true}}};
+  for (FileStep faults : kFailedSaves) {
+    for (const Case& c : failing) cases.push_back({faults, c});
+  }
+  for (const auto& [faults, c] : cases) {
+    const std::string where =
+        "faults " + std::to_string(static_cast<unsigned>(faults)) + " call " + std::to_string(c.faulty_call);
+    ProgramFolder folder("fault_close");
+    ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+    DialogSettings old_settings{10, 20, Confirmable()};
+    ASSERT_TRUE(SaveSettingsFile(folder.Settings(), old_settings));
+    const std::string old_settings_bytes = Bytes(folder.Settings());
 
-      FakeDialogView view;
-      TForm1 form(view, folder.Exe(), PointSource::kSelection);
-      form.FormShow();
-      view.values.Edit2 = u"新";
-      view.position = {30, 40};
-      form.Button1Click();
-      const std::string answer = ExpectedAnswer(host_file, view.values);
-      {
-        ScopedFileFault fault(step, c.faulty_call);
-        form.FormClose();
-      }
-
-      std::set<std::string> files = {"ruvodim.dat"};
-      if (c.answer_saved) files.insert("JWC_TEMP.TXT");
-      EXPECT_EQ(folder.Files(), files) << where;
-      if (c.answer_saved) {
-        EXPECT_EQ(Bytes(folder.Exchange()), answer) << where;
-      }
-      EXPECT_EQ(Bytes(folder.Settings()), c.settings_saved ? SettingsFileBytes({30, 40, view.values}) : old_settings_bytes)
-          << where;
-      EXPECT_TRUE(view.messages.empty()) << where;
+    FakeDialogView view;
+    TForm1 form(view, folder.Exe(), PointSource::kSelection);
+    form.FormShow();
+    view.values.Edit2 = u"新";
+    view.position = {30, 40};
+    form.Button1Click();
+    const std::string answer = ExpectedAnswer(host_file, view.values);
+    {
+      ScopedFileFault fault(faults, c.faulty_call);
+      form.FormClose();
     }
+
+    std::set<std::string> files = {"ruvodim.dat"};
+    if (c.answer_saved) files.insert("JWC_TEMP.TXT");
+    EXPECT_EQ(folder.Files(), files) << where;
+    if (c.answer_saved) {
+      EXPECT_EQ(Bytes(folder.Exchange()), answer) << where;
+    }
+    EXPECT_EQ(Bytes(folder.Settings()), c.settings_saved ? SettingsFileBytes({30, 40, view.values}) : old_settings_bytes)
+        << where;
+    EXPECT_TRUE(view.messages.empty()) << where;
   }
 }
 
 // With too few points nothing is saved but the settings; their failure adds no message to
 // the run's own.
 TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsShowsOnlyTheRunsMessage) {
-  for (FileStep step : kSaveSteps) {
+  for (FileStep faults : kFailedSaves) {
     ProgramFolder folder("fault_too_few");
     const std::string host_file = Bytes(kProgramData + u"single_point.txt");
     ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
@@ -129,12 +150,12 @@ TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsShowsOnlyTheRunsMessage) {
     view.values = Confirmable();
     form.Button1Click();
     {
-      ScopedFileFault fault(step);
+      ScopedFileFault fault(faults);
       form.FormClose();
     }
-    ASSERT_EQ(view.messages.size(), 1u) << static_cast<int>(step);
+    ASSERT_EQ(view.messages.size(), 1u) << static_cast<unsigned>(faults);
     EXPECT_EQ(view.messages[0].text, kTooFewPointsMessage);
-    EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << static_cast<int>(step);
+    EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << static_cast<unsigned>(faults);
     EXPECT_EQ(Bytes(folder.Exchange()), host_file);
   }
 }
@@ -152,9 +173,9 @@ TEST(FileFaults, AFailedReadAtShowGivesTheDefaults) {
     bool settings_read;
   };
   const Case cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
-  for (FileStep step : {FileStep::kOpen, FileStep::kRead}) {
+  for (FileStep step : {kOpen, kRead}) {
     for (const Case& c : cases) {
-      const std::string where = "step " + std::to_string(static_cast<int>(step)) + " call " + std::to_string(c.faulty_call);
+      const std::string where = "step " + std::to_string(static_cast<unsigned>(step)) + " call " + std::to_string(c.faulty_call);
       ProgramFolder folder("fault_read");
       ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
       DialogValues saved = Confirmable();

@@ -97,6 +97,24 @@ std::optional<std::string> ParseRunArgs(const CliArgs& args, RunOptions& options
   return std::nullopt;
 }
 
+// Says that the answer could not be saved to path, and what is left there.
+int AnswerNotSaved(const std::u16string& path, SaveResult left) {
+  std::string what;
+  switch (left) {
+    case SaveResult::kEmptied:
+      what = "it could not be removed and was left empty";
+      break;
+    case SaveResult::kLeftAsItWas:
+      what = "it could be neither written nor removed and still holds what it held";
+      break;
+    default:
+      what = "no file is left there";
+      break;
+  }
+  WriteStderr("ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(path) + " (" + what + ")\n");
+  return kExitAnswerNotSaved;
+}
+
 }  // namespace
 
 int RunRunCommand(const CliArgs& args) {
@@ -111,18 +129,20 @@ int RunRunCommand(const CliArgs& args) {
   jg.OpenTempFile(exchange_path);
   jg.S_Init();
   SilentStatus status;
-  const DimRunOutcome outcome =
-      RunAndSave(jg, options.values, options.source, status, options.out.value_or(exchange_path));
+  const std::u16string answer_path = options.out.value_or(exchange_path);
+  const ConfirmedRun run = RunAndSave(jg, options.values, options.source, status, answer_path);
+  const bool answer_saved = run.answer && Saved(*run.answer);
   // The picture shows the answer as the host reads it back; without one, the selection.
   bool picture_written = true;
   if (options.svg) {
     TJGdata answer;
-    if (outcome == DimRunOutcome::kDrawn) answer.LoadBytes(jg.AnswerBytes());
+    if (answer_saved) answer.LoadBytes(jg.AnswerBytes());
     picture_written = WritePictureFile(*options.svg, jg, answer);
   }
-  if (outcome == DimRunOutcome::kTooFewPoints) {
+  if (run.outcome == DimRunOutcome::kTooFewPoints) {
     WriteStderr(Utf16ToUtf8(kTooFewPointsMessage) + "\n");
     return kExitTooFewPoints;
   }
+  if (!answer_saved) return AnswerNotSaved(answer_path, run.answer.value_or(SaveResult::kRemoved));
   return picture_written ? kExitOk : kExitPictureNotWritten;
 }

@@ -13,6 +13,7 @@ inline constexpr int kExitUsage = 1;
 inline constexpr int kExitInvalidSettings = 2;  // OK's validation failed: nothing written
 inline constexpr int kExitTooFewPoints = 3;     // fewer than two points: nothing written
 inline constexpr int kExitPictureNotWritten = 4;  // the picture could not be written
+inline constexpr int kExitAnswerNotSaved = 5;     // drawn, but the answer could not be saved
 
 // run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE] [--svg FILE]
 int RunRunCommand(const CliArgs& args);
