@@ -6,8 +6,8 @@
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
 //   e2e-probe answer-message          presses OK in the message box and waits until it is gone
-//   e2e-probe key NAME                types Return, Escape, Tab, Alt+N or Alt+Y into the active
-//                                     window
+//   e2e-probe key NAME                types Return, Escape, Tab, Home, Space, C, Alt+N, Alt+Y or
+//                                     Alt+Space into the active window
 //   e2e-probe click-close             clicks the close box in the dialog's title bar (again,
 //                                     up to three times, while the dialog stays)
 //   e2e-probe move LEFT TOP           moves the dialog
@@ -15,25 +15,45 @@
 //   e2e-probe wait-focus NAME MS      waits until the control NAME has the focus; prints the
 //                                     name of the one that has it in the end
 //   e2e-probe tab-order N             presses Tab N times; prints the focus after each
+//   e2e-probe focus-on NAME           moves the focus to the control NAME as the dialog does
+//   e2e-probe value NAME              prints what the control NAME holds: an edit box's text,
+//                                     the selected item of a list or radio group (-1: none),
+//                                     1 or 0 for a check box
+//   e2e-probe wait-value NAME VALUE MS  waits until the control NAME holds VALUE; prints what
+//                                     it holds in the end
+//   e2e-probe type NAME [TEXT]        focuses the edit box NAME, replaces its text by typing
+//                                     TEXT key by key; prints what the box then shows
+//   e2e-probe clear-radio NAME        clears every button of the radio group NAME
+//   e2e-probe ime [on]                prints the focused control and its input method, "off"
+//                                     (no input context), "closed" or "open", as the dialog's
+//                                     own thread sees it; "on" switches it on first
+//   e2e-probe wait-menu MS            a popup menu (the system menu) is open
 //   e2e-probe wait-gone MS            no window with the title is left
 //   e2e-probe list                    prints the class and title of every visible window
 //   e2e-probe hold                    keeps a tiny window in the desktop's corner until it is
 //                                     killed, so that the virtual desktop never closes between
 //                                     two programs
+//   e2e-probe session                 reads commands like the above (without "e2e-probe", words
+//                                     split at blanks, UTF-8) one per line from its input and
+//                                     answers each with its output and a line "exit CODE": one
+//                                     process for a whole run instead of one Wine start per step
 //
-// Exit codes: 0 done, 1 wrong use, 2 time limit reached.
+// Exit codes: 0 done, 1 wrong use, 2 time limit reached, 3 no such control or the control
+// did not take the focus.
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "app/dialog_values.h"
 #include "platform/win32_text.h"
+#include "probe_controls.h"
 #include "util/number_text.h"
 #include "util/utf.h"
 
@@ -41,10 +61,9 @@ namespace {
 
 constexpr std::wstring_view kTitle = L"Ruvo－並列寸法線の作図";
 constexpr int kMessageTextId = 0xFFFF;  // the static that holds a message box's text
-constexpr int kFirstControlItem = 1000;  // the dialog's item of ControlId 0
-constexpr int kFirstRadioItem = 2000;    // its radio buttons: 2000 + 10 * group + item
 constexpr int kExitUsage = 1;
 constexpr int kExitTimeout = 2;
+constexpr int kExitNoControl = 3;
 
 std::wstring TextOf(HWND window) {
   wchar_t buffer[1024] = {};
@@ -203,23 +222,6 @@ void SendKey(WORD key, bool alt = false) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// The name of the dialog's control that has the focus: a control name, "Button1" (OK),
-// "Button2" (Cancel) or "?".
-std::wstring FocusName(HWND dialog) {
-  GUITHREADINFO thread{};
-  thread.cbSize = sizeof thread;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread)) return L"?";
-  const int item = GetDlgCtrlID(thread.hwndFocus);
-  if (item == IDOK) return L"Button1";
-  if (item == IDCANCEL) return L"Button2";
-  if (item >= kFirstRadioItem && item < kFirstRadioItem + 30) {
-    return L"RadioGroup" + std::to_wstring((item - kFirstRadioItem) / 10 + 1);
-  }
-  const int control = item - kFirstControlItem;
-  if (control < 0 || control > static_cast<int>(ControlId::CheckBox9)) return L"?";
-  return ToWide(ControlName(static_cast<ControlId>(control)));
-}
-
 // A click at a point of the screen, as the mouse would make it.
 void ClickAt(POINT point) {
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -254,8 +256,42 @@ bool FindCloseBox(HWND window, POINT& point) {
   return false;
 }
 
+// The commands that look at or act on one control of the dialog; nullopt for another verb.
+std::optional<int> RunOnControl(const std::vector<std::wstring>& args) {
+  const std::wstring& verb = args[0];
+  const bool named = (verb == L"focus-on" || verb == L"value" || verb == L"clear-radio") && args.size() == 2;
+  const bool typed = verb == L"type" && (args.size() == 2 || args.size() == 3);
+  const bool ime = verb == L"ime" && (args.size() == 1 || (args.size() == 2 && args[1] == L"on"));
+  const bool awaited = verb == L"wait-value" && args.size() == 4;
+  if (!named && !typed && !ime && !awaited) return std::nullopt;
+  HWND dialog = FindDialog();
+  if (dialog == nullptr) return kExitTimeout;
+  if (ime) {
+    const auto state = InputMethodOfFocus(dialog, args.size() == 2);
+    if (!state) return kExitTimeout;
+    Print(*state);
+    return 0;
+  }
+  if (verb == L"value" || awaited) {
+    auto value = ControlValue(dialog, args[1]);
+    for (int waited = 0; awaited && value && *value != args[2] && waited < Number(args[3]); waited += 20) {
+      Sleep(20);
+      value = ControlValue(dialog, args[1]);
+    }
+    if (!value) return kExitNoControl;
+    Print(*value);
+    return 0;
+  }
+  if (verb == L"clear-radio") return ClearRadioGroup(dialog, args[1]) ? 0 : kExitNoControl;
+  HWND control = ControlWindow(dialog, args[1]);
+  if (control == nullptr || !FocusOn(dialog, control)) return kExitNoControl;
+  if (typed) Print(TypeInto(control, args.size() == 3 ? std::wstring_view(args[2]) : std::wstring_view()));
+  return 0;
+}
+
 int Run(const std::vector<std::wstring>& args) {
   if (args.empty()) return kExitUsage;
+  if (const auto done = RunOnControl(args)) return *done;
   const std::wstring& verb = args[0];
   if (verb == L"wait-dialog" && args.size() == 2) {
     HWND dialog = WaitFor(FindDialog, Number(args[1]));
@@ -296,7 +332,8 @@ int Run(const std::vector<std::wstring>& args) {
   if (verb == L"key" && args.size() == 2) {
     const std::pair<const wchar_t*, std::pair<WORD, bool>> keys[] = {
         {L"Return", {VK_RETURN, false}}, {L"Escape", {VK_ESCAPE, false}}, {L"Tab", {VK_TAB, false}},
-        {L"Alt+N", {'N', true}},         {L"Alt+Y", {'Y', true}},
+        {L"Home", {VK_HOME, false}},     {L"Space", {VK_SPACE, false}},   {L"C", {'C', false}},
+        {L"Alt+N", {'N', true}},         {L"Alt+Y", {'Y', true}},         {L"Alt+Space", {VK_SPACE, true}},
     };
     for (const auto& [name, key] : keys) {
       if (args[1] == name) {
@@ -371,6 +408,17 @@ int Run(const std::vector<std::wstring>& args) {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
     return 0;
   }
+  if (verb == L"wait-menu" && args.size() == 2) {
+    const auto menu = []() -> HWND {
+      HWND found = nullptr;
+      for (HWND window = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); window != nullptr && found == nullptr;
+           window = FindWindowExW(nullptr, window, L"#32768", nullptr)) {
+        if (IsWindowVisible(window)) found = window;
+      }
+      return found;
+    };
+    return WaitFor(menu, Number(args[1])) != nullptr ? 0 : kExitTimeout;
+  }
   if (verb == L"wait-gone" && args.size() == 2) {
     for (int waited = 0; !WindowsTitled().empty(); waited += 50) {
       if (waited >= Number(args[1])) return kExitTimeout;
@@ -381,10 +429,37 @@ int Run(const std::vector<std::wstring>& args) {
   return kExitUsage;
 }
 
+// Commands from the input, one per line, until it ends; each answered with "exit CODE".
+int RunSession() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  std::string line;
+  for (int byte = std::fgetc(stdin); byte != EOF; byte = std::fgetc(stdin)) {
+    if (byte != '\n') {
+      line.push_back(static_cast<char>(byte));
+      continue;
+    }
+    std::vector<std::wstring> words;
+    std::wstring word;
+    for (wchar_t unit : ToWide(Utf8ToUtf16(line)) + L" ") {
+      if (unit != L' ' && unit != L'\r') {
+        word.push_back(unit);
+      } else if (!word.empty()) {
+        words.push_back(std::move(word));
+        word.clear();
+      }
+    }
+    line.clear();
+    const bool nested = !words.empty() && (words[0] == L"session" || words[0] == L"hold");
+    Print(L"exit " + std::to_wstring(nested ? kExitUsage : Run(words)));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as the shell script reads them
   std::vector<std::wstring> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == L"session") return RunSession();
   return Run(args);
 }

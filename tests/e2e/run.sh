@@ -3,8 +3,8 @@
 # folder with the program, an exchange file and a settings file, keys and clicks as a user
 # gives them (through e2e-probe.exe), and the files compared byte for byte afterwards.
 #
-#   tests/e2e/run.sh [BUILD_DIR]   (default build/windows, where ruvodim.exe, ruvodim-cli.exe
-#                                   and e2e-probe.exe are built)
+#   tests/e2e/run.sh [BUILD_DIR]   (default build/windows, where ruvodim.exe, ruvodim-cli.exe,
+#                                   e2e-probe.exe and its e2e-ime-hook.dll are built)
 #
 # Every wait is bounded and a program that hangs is killed. Wine runs in a prefix of its own
 # under BUILD_DIR/e2e (wine_desktop.sh). The dialog's screenshot is left in
@@ -23,9 +23,10 @@ fi
 exe=$build/src/app/win32/ruvodim.exe
 cli=$build/src/app/cli/ruvodim-cli.exe
 probe_exe=$build/tests/e2e-probe.exe
+ime_hook=$build/tests/e2e-ime-hook.dll
 data=$root/tests/data/program
 work=$build/e2e
-for file in "$exe" "$cli" "$probe_exe"; do
+for file in "$exe" "$cli" "$probe_exe" "$ime_hook"; do
   [ -f "$file" ] || { echo "e2e: $file is missing: build the windows preset first" >&2; exit 1; }
 done
 
@@ -53,10 +54,36 @@ fail() {
   case_failures=$((case_failures + 1))
 }
 
-probe() { timeout -k 2 40 wine "$probe_exe" "$@"; }
+# One probe process answers every question of the run, as starting a Wine program for each
+# would take half a second: a command goes to its input, its answer comes back ending in a
+# line "exit CODE". A session that gives no answer within 45 s is ended; the next case
+# starts a new one.
+probe_session=""
+start_probe_session() {
+  coproc PROBE_SESSION { exec timeout -k 2 600 wine "$probe_exe" session; }
+  probe_session=$PROBE_SESSION_PID
+  exec {probe_in}>&"${PROBE_SESSION[1]}" {probe_out}<&"${PROBE_SESSION[0]}"
+}
+probe_session_up() { [ -n "$probe_session" ] && kill -0 "$probe_session" 2>/dev/null; }
+
+probe() {
+  probe_session_up || return 125
+  printf '%s\n' "$*" >&"$probe_in"
+  local line
+  while IFS= read -r -t 45 line <&"$probe_out"; do
+    if [[ $line == "exit "* ]]; then return "${line#exit }"; fi
+    printf '%s\n' "$line"
+  done
+  kill "$probe_session" 2>/dev/null
+  return 124
+}
 
 # A folder as the host leaves it: the program and its exchange file.
 new_case() {
+  if ! probe_session_up; then
+    [ -n "$probe_session" ] && wait "$probe_session" 2>/dev/null
+    start_probe_session
+  fi
   case_name=$1
   case_failures=0
   case_dir=$work/cases/$1
@@ -76,19 +103,22 @@ end_case() {
 }
 
 # The 29 lines of a settings file as the dialog writes them: the defaults with text type 0,
-# the suffix "mm" and the ends of the selected lines taken, the window at (LEFT, TOP).
-settings_at() {
-  printf '\xEF\xBB\xBF%s\r\n%s\r\n' "$1" "$2"
-  printf '0\r\n0\r\n0\r\n3\r\n2\r\n1\r\n\r\nmm\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\n2\r\n5\r\n'
-  printf '0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0\r\n'
+# the suffix "mm" and the ends of the selected lines taken, the window at (LEFT, TOP); the
+# indices of the five lists (lines 3 to 7) and the text of Edit1 (line 8) when given.
+settings_at() {  # settings_at LEFT TOP [LIST1 LIST2 LIST3 LIST4 LIST5 [EDIT1]]
+  printf '\xEF\xBB\xBF'
+  printf '%s\r\n' "$1" "$2" "${3:-0}" "${4:-0}" "${5:-0}" "${6:-3}" "${7:-2}" "${8:-1}" "" mm 0.5 2 2 3 15 2 5 \
+    0 0 0 0 0 0 0 1 1 0 0 0
 }
 
-# What the command line answers for this case's exchange file and settings.
-expected_answer() {
-  local folder=$case_dir/expected
+# What the command line answers for this case's exchange file with its settings file (or
+# the one given).
+expected_answer() {  # expected_answer [--settings FILE] [ARGUMENT...]
+  local folder=$case_dir/expected settings=$case_dir/ruvodim.dat
+  if [ "${1:-}" = --settings ]; then settings=$2; shift 2; fi
   mkdir -p "$folder"
   cp "$case_dir/JWC_TEMP.TXT" "$folder/JWC_TEMP.TXT"
-  (cd / && timeout 60 wine "$cli" run --dir "$folder" --settings "$case_dir/ruvodim.dat" "$@" >/dev/null 2>&1) || true
+  (cd / && timeout 60 wine "$cli" run --dir "$folder" --settings "$settings" "$@" >/dev/null 2>&1) || true
   cat "$folder/JWC_TEMP.TXT"
 }
 
@@ -134,6 +164,8 @@ expect_same() {  # expect_same FILE EXPECTED WHAT
   fi
 }
 
+# The probe knows a message box by its caption, the application title: a box with another
+# caption counts as none.
 expect_message() {  # expect_message ICON TEXT
   local shown
   if ! shown=$(probe wait-message 15000); then
@@ -183,8 +215,8 @@ case_no_settings_file() {
   [ -f "$case_dir/ruvodim.dat" ] && fail "a settings file was written"
 }
 
-# ---- Esc, Alt+N (the Cancel button's key) and the close box leave both files exactly as
-# they were, though the window moved.
+# ---- Esc, Alt+N (the Cancel button's key), the close box and the system menu's Close leave
+# both files exactly as they were, though the window moved.
 leave_without_ok() {  # leave_without_ok NAME
   new_case "$1" two_lines_three_indicated.txt
   settings_at 60 70 > "$case_dir/ruvodim.dat"
@@ -195,6 +227,11 @@ leave_without_ok() {  # leave_without_ok NAME
     escape) probe key Escape ;;
     alt_n) probe key Alt+N ;;
     close_box) probe click-close || fail "the close box did not close" ;;
+    system_menu)
+      probe key Alt+Space
+      probe wait-menu 5000 || fail "Alt+Space did not open the system menu"
+      probe key C  # its Close
+      ;;
   esac
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
@@ -203,6 +240,7 @@ leave_without_ok() {  # leave_without_ok NAME
 case_escape() { leave_without_ok escape; }
 case_alt_n() { leave_without_ok alt_n; }
 case_close_box() { leave_without_ok close_box; }
+case_system_menu() { leave_without_ok system_menu; }
 
 # ---- Tab walks the controls in the dialog's order: the memo is skipped, a radio group is one
 # stop, the check boxes of the group box follow in their order, then OK and Cancel.
@@ -249,8 +287,123 @@ case_too_few_points() {
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
+# ---- OK checks the values in a fixed order and stops at the first that fails, with its
+# message and the focus on that control. One dialog for all fourteen checks: each row makes
+# its control fail in the real window, presses Enter, reads the message box and the focus,
+# sees the control unchanged, and mends it so that the next row reaches its own check. Edit
+# boxes fail by typing; the lists start without a selection from a settings file that holds
+# indices past their last item; a radio group has its buttons cleared, as no click can do.
+#   CONTROL | OFFENDING TEXT ("" for a list or group) | MESSAGE | MENDED BY (text, or a key)
+validation_rows() {
+  cat <<'ROWS'
+ComboBox1||始点側の端点・矢印を指定して下さい|Home
+ComboBox2||終点側の端点・矢印を指定して下さい|Home
+Edit1|0|端点（点マーカ）の倍率を指定して下さい|1
+Edit7|1000.5|矢印の長さを入力して下さい|3
+Edit8|180|矢印の角度を入力して下さい|15
+ComboBox3||寸法値の文字種類を指定して下さい|Home
+ComboBox4||寸法値の精度を指定して下さい|Home
+ComboBox5||寸法値の丸め方法を指定して下さい|Home
+RadioGroup1||寸法値の小数点以下０表示を無しか有りか指定して下さい|Space
+RadioGroup2||寸法値の単位をmmかｍか指定して下さい|Space
+Edit5|-0.1|計測点と寸法補助線の距離　を入力して下さい|2
+Edit6|-1|寸法補助線のはみ出し距離　を入力して下さい|2
+Edit9|-2|逆矢印の寸法はみだし距離　を入力して下さい|2
+Edit10|-0.5|寸法線の間隔を入力して下さい|5
+ROWS
+}
+
+# Each limited edit box takes as many characters as its limit and no more; the prefix and
+# suffix count characters, not the two bytes of a full-width one in code page 932.
+#   CONTROL | LIMIT | TEXT TYPED (longer than the limit) | TEXT RESTORED
+typing_limit_rows() {
+  cat <<'ROWS'
+Edit1|16|12345678901234567890|1
+Edit2|32|寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法寸法|
+Edit3|32|mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm|mm
+Edit4|16|0.50000000000000000000|0.5
+Edit5|16|22222222222222222222|2
+Edit6|16|22222222222222222222|2
+Edit7|8|333333333333|3
+Edit8|8|151515151515|15
+Edit9|16|22222222222222222222|2
+Edit10|16|55555555555555555555|5
+ROWS
+}
+
+# The lists and the number boxes switch the input method off (they have no input context);
+# the prefix and suffix keep it as the user set it.
+ime_off_controls="ComboBox1 ComboBox2 ComboBox3 Edit1 Edit4 ComboBox4 Edit7 Edit8 ComboBox5 Edit5 Edit6 Edit9 Edit10"
+
+fail_and_mend() {  # fail_and_mend CONTROL OFFENDING MESSAGE MEND
+  local control=$1 offending=$2 message=$3 mend=$4 shown
+  case $control in
+    Edit*) shown=$(probe type "$control" "$offending") && [ "$shown" = "$offending" ] ||
+             fail "$control: typing '$offending' gave '$shown'" ;;
+    RadioGroup*) probe clear-radio "$control" ;;
+  esac
+  [ -n "$offending" ] || offending=-1
+  [ "$(probe value "$control")" = "$offending" ] || fail "$control does not hold '$offending' before OK"
+  probe key Return
+  expect_message none "$message" || return
+  [ "$(probe wait-focus "$control" 3000)" = "$control" ] || fail "$control: the focus is not there after the message"
+  [ "$(probe value "$control")" = "$offending" ] || fail "$control changed after the message"
+  case $mend in
+    Home | Space)
+      # Under Wine a closed list without a selection answers the first key with the item it
+      # had before; a second Home goes to the first item from there.
+      probe key "$mend"
+      [ "$mend" = Home ] && probe key Home
+      shown=$(probe wait-value "$control" 0 3000)
+      [ "$shown" = 0 ] || fail "$control: $mend selected item $shown, not the first" ;;
+    *) [ "$(probe type "$control" "$mend")" = "$mend" ] || fail "$control: typing '$mend' back failed" ;;
+  esac
+}
+
+case_validations() {
+  new_case validations two_lines_three_indicated.txt
+  # Lists past their last item; Edit1 longer than its typing limit, as a file may hold it.
+  settings_at 50 50 12 12 11 9 3 1.000000000000000000 > "$case_dir/ruvodim.dat"
+  settings_at 140 90 0 0 0 0 0 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  keep_originals
+  start_dialog || return
+  [ "$(probe value Edit1)" = 1.000000000000000000 ] || fail "Edit1 did not show the settings file's whole text"
+
+  local control offending message mend limit typed restore state
+  while IFS='|' read -r control offending message mend; do
+    fail_and_mend "$control" "$offending" "$message" "$mend"
+  done < <(validation_rows)
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the failed checks"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the failed checks"
+
+  while IFS='|' read -r control limit typed restore; do
+    [ "$(probe type "$control" "$typed")" = "${typed:0:$limit}" ] || fail "$control does not stop at $limit characters"
+    [ "$(probe type "$control" "$restore")" = "$restore" ] || fail "$control: typing '$restore' back failed"
+  done < <(typing_limit_rows)
+
+  probe focus-on Edit2
+  [ "$(probe ime on)" = "Edit2 open" ] || fail "the input method did not come on in Edit2"
+  for control in $ime_off_controls Edit3 Edit2; do
+    probe focus-on "$control" || fail "$control did not take the focus"
+    state=$(probe ime)
+    case $control in
+      Edit2 | Edit3) [ "$state" = "$control open" ] || fail "the input method in $control: $state" ;;
+      *) [ "$state" = "$control off" ] || fail "the input method in $control: $state" ;;
+    esac
+  done
+
+  # Alt+Y is OK: the values as mended, the window's new place.
+  probe move 140 90
+  probe key Alt+Y
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
 # RUVODIM_E2E_ONLY=name runs one case.
-for name in enter_confirms no_settings_file escape alt_n close_box tab_order argument_one too_few_points; do
+for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
+  validations; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case
