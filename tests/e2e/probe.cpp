@@ -28,6 +28,8 @@
 //                                     (no input context), "closed" or "open", as the dialog's
 //                                     own thread sees it; "on" switches it on first
 //   e2e-probe wait-menu MS            a popup menu (the system menu) is open
+//   e2e-probe work-area               prints the work area of the dialog's monitor: "left top
+//                                     right bottom"
 //   e2e-probe wait-gone MS            no window with the title is left
 //   e2e-probe list                    prints the class and title of every visible window
 //   e2e-probe hold                    keeps a tiny window in the desktop's corner until it is
@@ -418,6 +420,17 @@ int Run(const std::vector<std::wstring>& args) {
       return found;
     };
     return WaitFor(menu, Number(args[1])) != nullptr ? 0 : kExitTimeout;
+  }
+  if (verb == L"work-area" && args.size() == 1) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    Print(std::to_wstring(work.left) + L" " + std::to_wstring(work.top) + L" " + std::to_wstring(work.right) + L" " +
+          std::to_wstring(work.bottom));
+    return 0;
   }
   if (verb == L"wait-gone" && args.size() == 2) {
     for (int waited = 0; !WindowsTitled().empty(); waited += 50) {

@@ -401,9 +401,48 @@ case_validations() {
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
+# ---- A remembered place where the title bar cannot be reached (a monitor since unplugged,
+# a file edited by hand) opens the dialog wholly on the screen, moved the least; one where
+# it can be taken hold of is kept, even though the window hangs over the screen's edge.
+# Leaving with Esc keeps the settings file as it was; OK saves where the window then is.
+placement() {  # placement NAME LEFT TOP WHERE(kept, bottom-right, top-left) LEAVE(Escape, Return)
+  local opens=$4 leave=$5 left top width height work_left work_top work_right work_bottom
+  new_case "$1" two_lines_three_indicated.txt
+  settings_at "$2" "$3" > "$case_dir/ruvodim.dat"
+  expected_answer > "$case_dir/expected.answer"
+  keep_originals
+  start_dialog || return
+  read -r left top width height _ <<< "$dialog_place"
+  read -r work_left work_top work_right work_bottom <<< "$(probe work-area)"
+  if [ "$opens" = kept ]; then
+    [ "$left $top" = "$2 $3" ] || fail "the window opened at $left, $top"
+  elif [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ $((left + width)) -gt 1024 ] || [ $((top + height)) -gt 768 ]; then
+    fail "the window ($left, $top, $width x $height) is not within the screen"
+  fi
+  case $opens in
+    bottom-right) [ "$((left + width)) $((top + height))" = "$work_right $work_bottom" ] ||
+                    fail "the window opened at $left, $top, not in the work area's bottom right corner" ;;
+    top-left) [ "$left $top" = "$work_left $work_top" ] ||
+                fail "the window opened at $left, $top, not in the work area's top left corner" ;;
+  esac
+  probe key "$leave"
+  wait_program_end
+  if [ "$leave" = Return ]; then
+    settings_at "$left" "$top" > "$case_dir/expected.settings"
+    expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+    expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+  else
+    expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
+    expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+  fi
+}
+case_placement_far() { placement placement_far 5000 5000 bottom-right Escape; }
+case_placement_negative() { placement placement_negative -3000 -2000 top-left Return; }
+case_placement_hanging() { placement placement_hanging 800 300 kept Escape; }
+
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
-  validations; do
+  validations placement_far placement_negative placement_hanging; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/window_placement.h"
 #include "platform/win32_text.h"
 
 namespace {
@@ -288,7 +289,25 @@ WindowPosition DialogWindow::Position() const {
 }
 
 void DialogWindow::MoveTo(WindowPosition position) {
-  SetWindowPos(window_, nullptr, position.left, position.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const WindowPosition place = ReachablePlace(position);
+  SetWindowPos(window_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The remembered place, or, when the title bar could not be taken hold of there, the
+// nearest place wholly in the work area of the monitor nearest to that title bar.
+WindowPosition DialogWindow::ReachablePlace(WindowPosition saved) const {
+  RECT frame{};
+  POINT client_origin{0, 0};
+  if (!GetWindowRect(window_, &frame) || !ClientToScreen(window_, &client_origin)) return saved;
+  const WindowSize size{frame.right - frame.left, frame.bottom - frame.top};
+  const int title_height = client_origin.y - frame.top;
+  const ScreenRect bar = TitleBarAt(saved, size, title_height);
+  const RECT bar_rect{bar.left, bar.top, bar.right, bar.bottom};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromRect(&bar_rect, MONITOR_DEFAULTTONEAREST), &monitor)) return saved;
+  const RECT& work = monitor.rcWork;
+  return PlaceInWorkArea(saved, size, title_height, {work.left, work.top, work.right, work.bottom});
 }
 
 // The window closes after the message now being handled, as a form's Close does.

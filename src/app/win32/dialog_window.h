@@ -26,6 +26,9 @@ class DialogWindow final : public DialogView {
   DialogValues ReadValues() const override;
   void WriteValues(const DialogValues& values) override;
   WindowPosition Position() const override;
+  // Opens the window at `position` when its title bar can be taken hold of there;
+  // otherwise moves it into the nearest monitor's work area (the remembered values stay
+  // as they are until the next save, which stores where the window then is).
   void MoveTo(WindowPosition position) override;
   void Close() override;
   void ShowMessage(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override;
@@ -39,6 +42,7 @@ class DialogWindow final : public DialogView {
   void OnPaint();
   INT_PTR OnControlColour(HDC dc, HWND control);
   void KeepTabStopOnChecked(std::size_t group);
+  WindowPosition ReachablePlace(WindowPosition saved) const;
   HWND Control(ControlId id) const { return controls_.by_id[ControlIndex(id)]; }
 
   TForm1 form_;
