@@ -116,10 +116,14 @@ void ApplySettingsText(std::u16string_view text, DialogSettings& settings) {
 void OpenSettingsFile(const std::u16string& path, DialogSettings& settings) {
   settings.Fmx = 50;
   settings.Fmy = 50;
-  if (!PathIsFile(path)) return;
+  ReadSettingsFile(path, settings);
+}
+
+bool ReadSettingsFile(const std::u16string& path, DialogSettings& settings) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return;
+  if (!PathIsFile(path) || !ReadWholeFile(path, bytes)) return false;
   ApplySettingsText(DecodeTextBytes(bytes).text, settings);
+  return true;
 }
 
 std::string SettingsFileBytes(const DialogSettings& settings) {

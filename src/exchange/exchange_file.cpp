@@ -23,6 +23,11 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 }  // namespace
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
+  ReadTempFile(fn);
+  return false;
+}
+
+bool TJGdata::ReadTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!FileThere(fn)) return false;
   FileReader file(fn);
@@ -44,7 +49,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   }
   lines.Finish();
   MojiCode = lines.encoding() == TextEncoding::kUtf8;
-  return false;
+  return true;
 }
 
 void TJGdata::LoadBytes(std::string_view bytes) {

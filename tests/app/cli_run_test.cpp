@@ -141,7 +141,7 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
 
   const CliResult missing = RunCli(RunRunCommand, {u"--dir", dir(), u"--settings", (dir_ / "none.dat").u16string()});
   EXPECT_EQ(missing.exit_code, 1);
-  EXPECT_EQ(missing.err.rfind("ruvodim-cli run: no settings file: ", 0), 0u) << missing.err;
+  EXPECT_EQ(missing.err, "ruvodim-cli run: cannot read " + Utf16ToUtf8((dir_ / "none.dat").u16string()) + "\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 

@@ -9,13 +9,11 @@
 
 int RunDumpCommand(const CliArgs& args) {
   if (args.size() != 1 || args[0].empty()) {
-    WriteStderr("usage: ruvodim-cli dump FILE\n");
+    WriteStderr(kDumpHelp.usage);
     return kExitUsage;
   }
-  // A missing or unreadable file reads nothing, as at the program's start: the defaults
-  // are dumped.
   TJGdata data;
-  data.OpenTempFile(args[0]);
+  if (!data.ReadTempFile(args[0])) return CannotRead("dump", args[0]);
   WriteStdout(DumpModelJson(data) + "\n");
   return kExitOk;
 }

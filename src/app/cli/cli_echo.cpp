@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kEchoUsage = "usage: ruvodim-cli echo FILE [--polyline]\n";
-
 struct EchoArguments {
   std::u16string file;
   bool polyline = false;
@@ -44,13 +42,11 @@ constexpr int kKeep = -1;
 int RunEchoCommand(const CliArgs& args) {
   const EchoArguments arguments = ReadEchoArguments(args);
   if (!arguments.valid) {
-    WriteStderr(kEchoUsage);
+    WriteStderr(kEchoHelp.usage);
     return kExitUsage;
   }
-  // A missing or unreadable file reads nothing, as at the program's start: the echo of an
-  // empty selection is the host's layer group and layer.
   TJGdata data;
-  data.OpenTempFile(arguments.file);
+  if (!data.ReadTempFile(arguments.file)) return CannotRead("echo", arguments.file);
   data.S_Init();
   if (arguments.polyline) {
     data.S_EntAllp(kKeepLayer, kKeepLayer, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep);

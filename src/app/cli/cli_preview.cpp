@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kPreviewUsage = "usage: ruvodim-cli preview EXCHANGE_FILE [--answer ANSWER_FILE] --svg FILE\n";
-
 struct PreviewArguments {
   std::u16string exchange;
   std::optional<std::u16string> answer;
@@ -46,13 +44,12 @@ std::optional<PreviewArguments> ReadPreviewArguments(const CliArgs& args) {
 int RunPreviewCommand(const CliArgs& args) {
   const std::optional<PreviewArguments> arguments = ReadPreviewArguments(args);
   if (!arguments) {
-    WriteStderr(kPreviewUsage);
+    WriteStderr(kPreviewHelp.usage);
     return kExitUsage;
   }
-  // Missing or unreadable files read nothing, as at the program's start.
   TJGdata selection;
-  selection.OpenTempFile(arguments->exchange);
+  if (!selection.ReadTempFile(arguments->exchange)) return CannotRead("preview", arguments->exchange);
   TJGdata answer;
-  if (arguments->answer) answer.OpenTempFile(*arguments->answer);
+  if (arguments->answer && !answer.ReadTempFile(*arguments->answer)) return CannotRead("preview", *arguments->answer);
   return WritePictureFile(arguments->svg, selection, answer) ? kExitOk : kExitPictureNotWritten;
 }

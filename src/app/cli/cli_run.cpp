@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr std::string_view kRunUsage =
-    "usage: ruvodim-cli run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE]"
-    " [--svg FILE]\n";
 constexpr std::u16string_view kExchangeFileName = u"JWC_TEMP.TXT";
 
 struct RunOptions {
@@ -38,11 +35,16 @@ class SilentStatus : public DimStatusSink {
   void ShowStatus(std::u16string_view) override {}
 };
 
-int UsageError(std::string_view problem) {
-  WriteStderr("ruvodim-cli run: ");
-  WriteStderr(problem);
-  WriteStderr("\n");
-  WriteStderr(kRunUsage);
+// Arguments not understood, or an input they name that cannot be read (no usage then: the
+// arguments were right).
+struct ArgsProblem {
+  std::string message;
+  bool show_usage = true;
+};
+
+int ReportProblem(const ArgsProblem& problem) {
+  WriteStderr("ruvodim-cli run: " + problem.message + "\n");
+  if (problem.show_usage) WriteStderr(kRunHelp.usage);
   return kExitUsage;
 }
 
@@ -63,17 +65,16 @@ bool ApplySet(DialogValues& values, std::u16string_view assignment) {
 }
 
 // The values the dialog shows when it opens with this settings file: its form defaults with
-// the file applied. Earlier values are replaced; false when there is no such file.
+// the file applied. Earlier values are replaced; false when the file cannot be read.
 bool LoadSettings(const std::u16string& path, DialogValues& values) {
-  if (!PathIsFile(path)) return false;
   DialogSettings settings;
-  OpenSettingsFile(path, settings);
+  if (!ReadSettingsFile(path, settings)) return false;
   values = settings.values;
   return true;
 }
 
-// Fills options from the arguments; an error message when they are not understood.
-std::optional<std::string> ParseRunArgs(const CliArgs& args, RunOptions& options) {
+// Fills options from the arguments; the problem when they are not understood.
+std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options) {
   options.values.ComboBox3 = 0;  // a first run just works: the host's current text type
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::u16string& arg = args[i];
@@ -87,11 +88,11 @@ std::optional<std::string> ParseRunArgs(const CliArgs& args, RunOptions& options
     } else if (arg == u"--svg" && has_value) {
       options.svg = args[++i];
     } else if (arg == u"--settings" && has_value) {
-      if (!LoadSettings(args[++i], options.values)) return "no settings file: " + Utf16ToUtf8(args[i]);
+      if (!LoadSettings(args[++i], options.values)) return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]), false};
     } else if (arg == u"--set" && has_value) {
-      if (!ApplySet(options.values, args[++i])) return "no such control or value: " + Utf16ToUtf8(args[i]);
+      if (!ApplySet(options.values, args[++i])) return ArgsProblem{"no such control or value: " + Utf16ToUtf8(args[i])};
     } else {
-      return "unexpected argument: " + Utf16ToUtf8(arg);
+      return ArgsProblem{"unexpected argument: " + Utf16ToUtf8(arg)};
     }
   }
   return std::nullopt;
@@ -119,15 +120,15 @@ int AnswerNotSaved(const std::u16string& path, SaveResult left) {
 
 int RunRunCommand(const CliArgs& args) {
   RunOptions options;
-  if (std::optional<std::string> problem = ParseRunArgs(args, options)) return UsageError(*problem);
+  if (std::optional<ArgsProblem> problem = ParseRunArgs(args, options)) return ReportProblem(*problem);
+  TJGdata jg;
+  const std::u16string exchange_path = InFolder(options.dir, kExchangeFileName);
+  if (!jg.ReadTempFile(exchange_path)) return CannotRead("run", exchange_path);
+  jg.S_Init();
   if (std::optional<ValidationFailure> failure = ValidateForOk(options.values)) {
     WriteStderr(Utf16ToUtf8(failure->message) + "\n");
     return kExitInvalidSettings;
   }
-  TJGdata jg;
-  const std::u16string exchange_path = InFolder(options.dir, kExchangeFileName);
-  jg.OpenTempFile(exchange_path);
-  jg.S_Init();
   SilentStatus status;
   const std::u16string answer_path = options.out.value_or(exchange_path);
   const ConfirmedRun run = RunAndSave(jg, options.values, options.source, status, answer_path);

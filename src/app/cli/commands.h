@@ -3,17 +3,94 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using CliArgs = std::vector<std::u16string>;
 
 // Exit codes shared by the subcommands.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 1;
-inline constexpr int kExitInvalidSettings = 2;  // OK's validation failed: nothing written
-inline constexpr int kExitTooFewPoints = 3;     // fewer than two points: nothing written
+inline constexpr int kExitUsage = 1;              // arguments not understood, or an input not read
+inline constexpr int kExitInvalidSettings = 2;    // OK's validation failed: nothing written
+inline constexpr int kExitTooFewPoints = 3;       // fewer than two points: nothing written
 inline constexpr int kExitPictureNotWritten = 4;  // the picture could not be written
 inline constexpr int kExitAnswerNotSaved = 5;     // drawn, but the answer could not be saved
+
+// What ruvodim-cli --help and ruvodim-cli COMMAND --help say about a command.
+struct CommandHelp {
+  std::string_view summary;  // one line in the list of commands
+  std::string_view usage;    // also printed after arguments a command does not understand
+  std::string_view details;  // what it does, its options and its exit codes
+};
+
+inline constexpr CommandHelp kRunHelp = {
+    "one confirmed run without the dialog: reads JWC_TEMP.TXT, draws and saves the answer",
+    "usage: ruvodim-cli run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE]"
+    " [--svg FILE]\n",
+    "Does what OK in the dialog does: reads DIR/JWC_TEMP.TXT, takes the dialog's defaults (text type:\n"
+    "the host's current one), validates them as OK does, draws the dimensions and saves the answer\n"
+    "in place of the host's file.\n"
+    "\n"
+    "options:\n"
+    "  --dir DIR         the folder of JWC_TEMP.TXT (default: the current folder)\n"
+    "  --settings FILE   start from the values the dialog shows with this settings file\n"
+    "  --set NAME=VALUE  set one control: ComboBox1..5=index, RadioGroup1..3=index,\n"
+    "                    CheckBox1..9=1 or 0, Edit1..10=text (applied in order, after --settings)\n"
+    "  --indicated       measure indicated points 2, 3, ... instead of the selection\n"
+    "  --out FILE        save the answer to FILE and leave JWC_TEMP.TXT as it is\n"
+    "  --svg FILE        also write the picture of the selection with the answer\n"
+    "\n"
+    "exit codes:\n"
+    "  0  drawn and saved\n"
+    "  1  arguments not understood, or an input file could not be read\n"
+    "  2  a validation message (on stderr); nothing written\n"
+    "  3  fewer than two measurement points (the message on stderr); nothing written\n"
+    "  4  drawn and saved, but the picture could not be written\n"
+    "  5  drawn, but the answer could not be saved (on stderr, with what is left of the file)\n"};
+
+inline constexpr CommandHelp kDumpHelp = {
+    "prints the exchange data read from a file as JSON",
+    "usage: ruvodim-cli dump FILE\n",
+    "Reads FILE as the program reads JWC_TEMP.TXT at its start and prints everything that was\n"
+    "read as JSON on standard output.\n"
+    "\n"
+    "exit codes:\n"
+    "  0  printed\n"
+    "  1  arguments not understood, or FILE could not be read\n"};
+
+inline constexpr CommandHelp kEchoHelp = {
+    "prints the echo of every entity of an exchange file",
+    "usage: ruvodim-cli echo FILE [--polyline]\n",
+    "Reads FILE as the host writes the exchange file and prints what the echo of every entity\n"
+    "read would answer, one line each, in UTF-8.\n"
+    "\n"
+    "options:\n"
+    "  --polyline  the lines of each curve come back as one polyline block\n"
+    "\n"
+    "exit codes:\n"
+    "  0  printed\n"
+    "  1  arguments not understood, or FILE could not be read\n"};
+
+inline constexpr CommandHelp kPreviewHelp = {
+    "draws an exchange file, with an answer to it, as an SVG picture",
+    "usage: ruvodim-cli preview EXCHANGE_FILE [--answer ANSWER_FILE] --svg FILE\n",
+    "Draws the selection of EXCHANGE_FILE and, with --answer, what the host draws for the answer,\n"
+    "into an SVG picture. The program overwrites JWC_TEMP.TXT with its answer, so EXCHANGE_FILE is\n"
+    "usually a copy of the host's file kept from before the run.\n"
+    "\n"
+    "options:\n"
+    "  --answer ANSWER_FILE  the answer to draw on top of the selection\n"
+    "  --svg FILE            the picture to write\n"
+    "\n"
+    "exit codes:\n"
+    "  0  written\n"
+    "  1  arguments not understood, or an input file could not be read\n"
+    "  4  the picture could not be written\n"};
+
+// The whole command line after the program's name: "--help" or "-h" lists the commands,
+// "--version" prints the version, "COMMAND --help" shows a command's help; else the command
+// runs with the arguments after its name.
+int CliMain(const CliArgs& args);
 
 // run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE] [--svg FILE]
 int RunRunCommand(const CliArgs& args);

@@ -1,11 +1,15 @@
 #include "app/cli/console.h"
 
 #include <cstdio>
+#include <string>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #endif
+
+#include "app/cli/commands.h"
+#include "util/utf.h"
 
 namespace {
 
@@ -27,3 +31,8 @@ void WriteBytes(std::FILE* stream, std::string_view bytes) {
 
 void WriteStdout(std::string_view bytes) { WriteBytes(stdout, bytes); }
 void WriteStderr(std::string_view bytes) { WriteBytes(stderr, bytes); }
+
+int CannotRead(std::string_view command, const std::u16string& path) {
+  WriteStderr("ruvodim-cli " + std::string(command) + ": cannot read " + Utf16ToUtf8(path) + "\n");
+  return kExitUsage;
+}

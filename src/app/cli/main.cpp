@@ -4,46 +4,7 @@
 #include <vector>
 
 #include "app/cli/commands.h"
-#include "app/cli/console.h"
-#include "ruvodim_version.h"
 #include "util/utf.h"
-
-namespace {
-
-struct Subcommand {
-  std::u16string_view name;
-  int (*run)(const CliArgs&);
-};
-
-constexpr Subcommand kSubcommands[] = {
-    {u"dump", RunDumpCommand},
-    {u"echo", RunEchoCommand},
-    {u"preview", RunPreviewCommand},
-    {u"run", RunRunCommand},
-};
-
-constexpr std::string_view kUsage = "usage: ruvodim-cli <command> [arguments]\n";
-
-int CliMain(const CliArgs& args) {
-  if (args.empty()) {
-    WriteStderr(kUsage);
-    return kExitUsage;
-  }
-  if (args.size() == 1 && args[0] == u"--version") {
-    WriteStdout("ruvodim-cli " RUVODIM_VERSION_TEXT "\n");
-    return kExitOk;
-  }
-  for (const Subcommand& subcommand : kSubcommands) {
-    if (subcommand.run != nullptr && subcommand.name == args[0]) {
-      return subcommand.run(CliArgs(args.begin() + 1, args.end()));
-    }
-  }
-  WriteStderr("ruvodim-cli: unknown command '" + Utf16ToUtf8(args[0]) + "'\n");
-  WriteStderr(kUsage);
-  return kExitUsage;
-}
-
-}  // namespace
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
