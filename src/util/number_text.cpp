@@ -102,6 +102,37 @@ double ConvertAscii(const char* first, const char* last) {
   return value;
 }
 
+// For the ASCII form CopyRealSyntax gives, of a value that is not zero: the decimal order e
+// with |value| = 0.d... x 10^e. A value out of a double's range has e above 308 when it is
+// too large and below -322 when it is too small, so the sign of e tells which. The
+// exponent is clamped far beyond both, so no digit string can overflow the count.
+long long DecimalOrder(std::string_view ascii) {
+  constexpr long long kClamp = 1000000000;
+  std::size_t i = ascii.empty() || ascii[0] != '-' ? 0 : 1;
+  long long order = 0;
+  bool seen_point = false, seen_digit = false;
+  for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
+    if (ascii[i] == '.') {
+      seen_point = true;
+    } else if (seen_digit) {
+      if (!seen_point && order < kClamp) ++order;
+    } else if (ascii[i] != '0') {
+      seen_digit = true;
+      if (!seen_point) order = 1;
+    } else if (seen_point && order > -kClamp) {
+      --order;  // a zero between the point and the first significant digit
+    }
+  }
+  long long exponent = 0;
+  bool negative = false;
+  if (i < ascii.size()) {
+    ++i;
+    if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-')) negative = ascii[i++] == '-';
+    for (; i < ascii.size() && exponent < kClamp; ++i) exponent = exponent * 10 + (ascii[i] - '0');
+  }
+  return order + (negative ? -exponent : exponent);
+}
+
 // Significant digits and exponent of a positive finite double: value = 0.digits × 10^exponent.
 struct DecimalDigits {
   std::array<char, 17> digits{};
@@ -221,6 +252,16 @@ double StrToFloatZ(std::u16string_view s) {
   std::string heap(length, '\0');
   CopyRealSyntax(s, heap.data(), heap.size());
   return ConvertAscii(heap.data(), heap.data() + heap.size());
+}
+
+bool RealOverflows(std::u16string_view s) {
+  std::string ascii(CopyRealSyntax(s, nullptr, 0), '\0');
+  if (ascii.empty()) return false;
+  CopyRealSyntax(s, ascii.data(), ascii.size());
+  double value = 0.0;
+  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
+  if (result.ec != std::errc::result_out_of_range && std::isfinite(value)) return false;
+  return DecimalOrder(ascii) > 0;
 }
 
 std::u16string FloatToText(double x) {

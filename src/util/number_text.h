@@ -27,6 +27,11 @@ std::u16string IntToText(int n);
 // infinity ever comes out of a text.
 double StrToFloatZ(std::u16string_view s);
 
+// True when s is a real of StrToFloatZ's syntax whose value lies beyond the largest double,
+// either sign ("1e999", "-1e999"), which StrToFloatZ reads as 0. A value too small for a
+// double ("1e-999") is no overflow: it reads as 0 or nearly 0 and is that small.
+bool RealOverflows(std::u16string_view s);
+
 // The general format of the exchange file: 15 significant digits (a tie at the 15th
 // digit rounds away from zero), trailing zeros dropped; fixed notation for decimal
 // exponents -3 to 15 (0.0001, 123456789012345), otherwise "1E-5", "1E15", "-2.5E-7".

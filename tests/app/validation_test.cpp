@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/settings_capture.h"
 #include "util/utf.h"
 
 namespace {
@@ -58,6 +59,42 @@ TEST(Validation, TheFirstFailingCheckNamesItsControlAndMessage) {
     EXPECT_EQ(failure->control, c.control) << c.what;
     EXPECT_EQ(failure->message, c.message) << c.what;
   }
+}
+
+// A number too large for a double fails every check that bounds its field, whichever way
+// the bound goes: it is no usable value, not 0 (as the exchange file reads it) and not
+// infinity.
+TEST(Validation, ANumberTooLargeForADoubleIsOutOfRange) {
+  const struct {
+    std::u16string DialogValues::*field;
+    ControlId control;
+    const char16_t* message;
+  } bounded[] = {
+      {&DialogValues::Edit1, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
+      {&DialogValues::Edit7, ControlId::Edit7, u"矢印の長さを入力して下さい"},
+      {&DialogValues::Edit8, ControlId::Edit8, u"矢印の角度を入力して下さい"},
+      {&DialogValues::Edit5, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい"},
+      {&DialogValues::Edit6, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい"},
+      {&DialogValues::Edit9, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい"},
+      {&DialogValues::Edit10, ControlId::Edit10, u"寸法線の間隔を入力して下さい"},
+  };
+  for (const auto& b : bounded) {
+    for (const char16_t* text : {u"1e999", u"-1e999", u" 1E400"}) {
+      DialogValues values = Passing();
+      values.*b.field = text;
+      const auto failure = ValidateForOk(values);
+      ASSERT_TRUE(failure.has_value()) << Utf16ToUtf8(b.message) << " " << Utf16ToUtf8(text);
+      EXPECT_EQ(failure->control, b.control) << Utf16ToUtf8(text);
+      EXPECT_EQ(failure->message, b.message) << Utf16ToUtf8(text);
+    }
+  }
+  // The largest double itself is a number like any other; a field no check bounds keeps
+  // any text, and the run reads an overflow there as 0, never as infinity.
+  DialogValues values = Passing();
+  values.Edit5 = u"1.7976931348623157e308";
+  values.Edit4 = u"1e999";
+  EXPECT_FALSE(ValidateForOk(values).has_value());
+  EXPECT_EQ(CaptureDimSettings(values).text_distance, 0);
 }
 
 TEST(Validation, BoundsAndUncheckedFields) {

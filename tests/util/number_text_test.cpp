@@ -73,6 +73,34 @@ TEST(StrToFloatZ, ReadsTheRealSyntaxOrZero) {
   EXPECT_FALSE(std::signbit(StrToFloatZ(u"abc")));
 }
 
+// Which texts the dialog must treat as too large: beyond the largest double, either sign,
+// however the digits are written. Too small, zero, in range or not a number is no overflow.
+TEST(RealOverflows, OnlyValuesBeyondTheLargestDouble) {
+  const std::pair<const char16_t*, bool> cases[] = {
+      {u"1e999", true},
+      {u"-1e999", true},
+      {u" +1E309", true},
+      {u"1.8e308", true},
+      {u"0.00001e314", true},
+      {u"1000000000000000000000000000000000000000000000e300", true},
+      {u"1e99999999999999999999999999", true},
+      {u"1.7976931348623157e308", false},
+      {u"-1.7976931348623157e308", false},
+      {u"1e308", false},
+      {u"1e-999", false},
+      {u"-1e-99999999999999999999", false},
+      {u"0e999", false},
+      {u"0.000e99999", false},
+      {u"100000e-5", false},
+      {u"1e999 ", false},
+      {u"abc", false},
+      {u"", false},
+  };
+  for (const auto& [text, overflows] : cases) {
+    EXPECT_EQ(RealOverflows(text), overflows) << Utf16ToUtf8(text);
+  }
+}
+
 struct TextCase {
   double value;
   const char16_t* text;
