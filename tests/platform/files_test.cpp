@@ -100,6 +100,16 @@ TEST(Files, AReadFaultFailsOpeningOrReading) {
   FileRemove(path);
 }
 
+// A link is what it points to, on every system: a file, a folder (no file), or nothing (no
+// file: the host's file cannot be read through it).
+TEST(Files, ALinkIsWhatItPointsTo) {
+  const std::u16string links = Utf8ToUtf16(RUVODIM_TEST_LINKS_DIR "/");
+  EXPECT_TRUE(FileThere(links + u"to_file"));
+  EXPECT_FALSE(FileThere(links + u"to_folder"));
+  EXPECT_FALSE(FileThere(links + u"to_nothing"));
+  EXPECT_TRUE(FileReader(links + u"to_file").ok());
+}
+
 TEST(Files, ExecutablePathNamesThisProgram) {
   const std::u16string path = ExecutablePath();
   EXPECT_NE(path.find(u"platform_tests"), std::u16string::npos) << Utf16ToUtf8(path);
