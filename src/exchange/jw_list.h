@@ -2,19 +2,33 @@
 //
 // Its length is the one callers see: the append rule of the exchange data sets it to
 // 1000, 2000, ... as the count passes 1, 1001, ... Its storage, though, holds only the
-// entries that were stored, in blocks that double in size (1024, 2048, 4096, ... entries).
-// A new block is added when the last one is full and nothing is ever copied or moved, so
-// appending costs O(1), entries keep their addresses, and a list of a million entities
-// never holds the old and the new copy of itself at once.
+// entries that were stored, and nothing stored is ever copied or moved: appending costs
+// O(1), entries keep their addresses, and a list of a million entities never holds the
+// old and the new copy of itself at once.
+//
+// The storage is a reserved range (Reserve), when the list was told how many entries it
+// can come to hold, followed by blocks that double in size (1024, 2048, 4096, ... entries)
+// for whatever does not fit. The reserved range takes memory only as it fills, so a
+// reader can reserve for the most entries a file could hold without paying for them.
 #pragma once
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
 #include <vector>
+
+#include "platform/reserved_memory.h"
 
 template <class T>
 class JwList {
  public:
+  JwList() = default;
+  ~JwList() { Release(); }
+  JwList(const JwList&) = delete;
+  JwList& operator=(const JwList&) = delete;
+
   // The length callers see (entries at and above the count hold no entity).
   int Length() const { return length_; }
   void SetLength(int length) {
@@ -36,10 +50,27 @@ class JwList {
     return At(index);
   }
 
+  // Room for `entries` entries in one reserved range. Only a list without storage takes
+  // it; when the system refuses the range, the list grows in blocks as it would without.
+  // Changes nothing a caller sees.
+  void Reserve(std::size_t entries) {
+    if (stored_ > 0 || region_entries_ > 0 || !blocks_.empty() || entries == 0) return;
+    if (entries > SIZE_MAX / 2 / sizeof(T)) return;
+    if (!region_.Reserve(entries * sizeof(T))) return;
+    region_entries_ = entries;
+    region_start_ = static_cast<T*>(region_.data());
+  }
+
   // Frees everything: length 0, no storage.
   void Release() {
-    blocks_ = std::vector<std::vector<T>>();
+    if constexpr (!std::is_trivially_destructible_v<T>) {
+      for (std::size_t i = 0; i < stored_ && i < region_entries_; ++i) region_start_[i].~T();
+    }
     stored_ = 0;
+    blocks_ = std::vector<std::vector<T>>();
+    region_.Release();
+    region_entries_ = 0;
+    region_start_ = nullptr;
     length_ = 0;
   }
 
@@ -52,7 +83,8 @@ class JwList {
     std::size_t offset;
   };
 
-  // Block b holds entries (2^b - 1) * 1024 .. (2^(b+1) - 1) * 1024 - 1.
+  // Entry i of the blocks (counted after the reserved range): block b holds entries
+  // (2^b - 1) * 1024 .. (2^(b+1) - 1) * 1024 - 1.
   static Place Locate(std::size_t i) {
     const std::size_t shifted = i + kFirstBlockSize;
     const auto block = static_cast<std::size_t>(std::bit_width(shifted)) - 1 - kFirstBlockBits;
@@ -60,24 +92,44 @@ class JwList {
   }
 
   T& At(std::size_t i) {
-    const Place place = Locate(i);
+    if (i < region_entries_) return region_start_[i];
+    const Place place = Locate(i - region_entries_);
     return blocks_[place.block][place.offset];
   }
 
   void AppendDefault() {
-    const Place place = Locate(stored_);
+    if (stored_ < region_entries_) {
+      const std::size_t needed = (stored_ + 1) * sizeof(T);
+      if (needed <= region_.committed() || region_.CommitUpTo(needed)) {
+        ::new (static_cast<void*>(region_start_ + stored_)) T{};
+        ++stored_;
+        return;
+      }
+      // The system gives no more memory to the range: it ends here, blocks follow.
+      region_entries_ = stored_;
+    }
+    const Place place = Locate(stored_ - region_entries_);
     if (place.block == blocks_.size()) blocks_.emplace_back().reserve(kFirstBlockSize << place.block);
     blocks_[place.block].emplace_back();
     ++stored_;
   }
 
   void DropLast() {
-    const Place place = Locate(stored_ - 1);
+    const std::size_t last = stored_ - 1;
+    if (last < region_entries_) {
+      if constexpr (!std::is_trivially_destructible_v<T>) region_start_[last].~T();
+      --stored_;
+      return;
+    }
+    const Place place = Locate(last - region_entries_);
     blocks_[place.block].pop_back();
     if (blocks_[place.block].empty()) blocks_.pop_back();
     --stored_;
   }
 
+  ReservedMemory region_;
+  std::size_t region_entries_ = 0;  // entries 0 .. region_entries_ - 1 live in the range
+  T* region_start_ = nullptr;
   std::vector<std::vector<T>> blocks_;
   std::size_t stored_ = 0;
   int length_ = 0;

@@ -1,0 +1,57 @@
+#include <sys/mman.h>
+
+#include <cstdint>
+
+#include "platform/reserved_memory.h"
+
+namespace {
+
+std::size_t RoundUp(std::size_t bytes, std::size_t step) { return (bytes + step - 1) / step * step; }
+
+}  // namespace
+
+// The range is reserved without access and without memory accounting; CommitUpTo opens it
+// for reading and writing front to back. The usable start is aligned to 2 MiB so that a
+// huge page can back each full 2 MiB of it.
+bool ReservedMemory::Reserve(std::size_t bytes) {
+  if (base_ != nullptr || bytes == 0 || bytes > SIZE_MAX / 2) return false;
+  const std::size_t size = RoundUp(bytes, kCommitGranule) + kCommitGranule;
+  void* mapping = ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (mapping == MAP_FAILED) return false;
+  const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+  const std::uintptr_t aligned = RoundUp(start, kCommitGranule);
+  mapping_ = mapping;
+  mapping_size_ = size;
+  base_ = reinterpret_cast<void*>(aligned);
+  reserved_ = size - (aligned - start);
+#ifdef MADV_HUGEPAGE
+  // A list that stays small keeps small pages: huge pages only past the first 2 MiB. The
+  // advice is a wish; a system without transparent huge pages ignores or refuses it.
+  if (reserved_ > kCommitGranule) {
+    ::madvise(static_cast<char*>(base_) + kCommitGranule, reserved_ - kCommitGranule, MADV_HUGEPAGE);
+  }
+#endif
+  return true;
+}
+
+bool ReservedMemory::CommitUpTo(std::size_t bytes) {
+  if (bytes <= committed_) return true;
+  if (base_ == nullptr || bytes > reserved_) return false;
+  // Committing only opens the pages; each is backed when first written. Steps that grow
+  // with the committed size keep the number of calls small.
+  std::size_t target = RoundUp(bytes > committed_ + committed_ / 4 ? bytes : committed_ + committed_ / 4, kCommitGranule);
+  if (target > reserved_) target = reserved_;
+  char* from = static_cast<char*>(base_) + committed_;
+  if (::mprotect(from, target - committed_, PROT_READ | PROT_WRITE) != 0) return false;
+  committed_ = target;
+  return true;
+}
+
+void ReservedMemory::Release() {
+  if (mapping_ != nullptr) ::munmap(mapping_, mapping_size_);
+  mapping_ = nullptr;
+  mapping_size_ = 0;
+  base_ = nullptr;
+  reserved_ = 0;
+  committed_ = 0;
+}
