@@ -22,6 +22,30 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 }  // namespace
 
+// The lines are parsed as they are read: ASCII lines from their bytes, the others decoded.
+template <class ReadPiece>
+bool TJGdata::LoadPieces(std::size_t file_bytes, ReadPiece&& read_piece) {
+  loading_bytes_ = file_bytes;
+  TextLineStream lines([this](std::string_view line) { ParseLine(line); },
+                       [this](std::u16string_view line) { ParseLine(line); });
+  bool read = true;
+  for (;;) {
+    std::string_view piece;
+    if (!read_piece(piece)) {
+      read = false;
+      break;
+    }
+    if (piece.empty()) break;
+    lines.Feed(piece);
+  }
+  if (read) {
+    lines.Finish();
+    MojiCode = lines.encoding() == TextEncoding::kUtf8;
+  }
+  loading_bytes_ = 0;
+  return read;
+}
+
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   ReadTempFile(fn);
   return false;
@@ -32,31 +56,32 @@ bool TJGdata::ReadTempFile(const std::u16string& fn) {
   if (!FileThere(fn)) return false;
   FileReader file(fn);
   if (!file.ok()) return false;
-  // The lines are parsed as they are read. Should reading fail half way, what was parsed
-  // is undone, so a failed read leaves the data as a new object has it.
+  const long long size = file.Size();
+  std::vector<char> buffer(kPieceBytes);
+  auto read_piece = [&file, &buffer](std::string_view& piece) {
+    const long long got = file.Read(buffer.data(), buffer.size());
+    if (got < 0) return false;
+    piece = std::string_view(buffer.data(), static_cast<std::size_t>(got));
+    return true;
+  };
+  // Should reading fail half way, what was parsed is undone, so a failed read leaves the
+  // data as a new object has it.
   const std::array<int, 357> colour_table = RGB;
-  TextLineStream lines([this](std::u16string_view line) { ParseLine(line); });
-  std::vector<char> piece(kPieceBytes);
-  for (;;) {
-    const long long got = file.Read(piece.data(), piece.size());
-    if (got < 0) {
-      DataInit();
-      RGB = colour_table;
-      return false;
-    }
-    if (got == 0) break;
-    lines.Feed(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+  if (!LoadPieces(size > 0 ? static_cast<std::size_t>(size) : 0, read_piece)) {
+    DataInit();
+    RGB = colour_table;
+    return false;
   }
-  lines.Finish();
-  MojiCode = lines.encoding() == TextEncoding::kUtf8;
   return true;
 }
 
 void TJGdata::LoadBytes(std::string_view bytes) {
-  TextLineStream lines([this](std::u16string_view line) { ParseLine(line); });
-  for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes) lines.Feed(bytes.substr(at, kPieceBytes));
-  lines.Finish();
-  MojiCode = lines.encoding() == TextEncoding::kUtf8;
+  std::size_t at = 0;
+  LoadPieces(bytes.size(), [bytes, &at](std::string_view& piece) {
+    piece = bytes.substr(at, kPieceBytes);
+    at += piece.size();
+    return true;
+  });
 }
 
 void TJGdata::LoadText(std::u16string_view text) {

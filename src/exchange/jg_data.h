@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -273,6 +274,15 @@ class TJGdata {
   friend class ModelDump;   // the JSON dump of every field
 
   void ParseLine(std::u16string_view line);
+  // A line of bytes below 0x80, each the UTF-16 unit of the same value.
+  void ParseLine(std::string_view ascii_line);
+  // Reads a file's bytes piece by piece; false when a piece cannot be read.
+  template <class ReadPiece>
+  bool LoadPieces(std::size_t file_bytes, ReadPiece&& read_piece);
+
+  // While a file is read: its size in bytes, which bounds how many entities it can hold,
+  // so each list is reserved for that many when its first entity comes. 0 otherwise.
+  std::size_t loading_bytes_ = 0;
 };
 
 // The reset font text: "<ＭＳ ゴシック>".

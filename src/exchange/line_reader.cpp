@@ -5,11 +5,27 @@
 
 #include "util/number_text.h"
 
-void TJGdata::ParseLine(std::u16string_view line) {
-  // One buffer for every line of every file: splitting allocates nothing once it has
-  // grown to the longest line.
+namespace {
+
+// One buffer for every line of every file: splitting allocates nothing once it has grown
+// to the longest line.
+LineTokens& TokenBuffer() {
   thread_local LineTokens tokens;
+  return tokens;
+}
+
+}  // namespace
+
+void TJGdata::ParseLine(std::u16string_view line) {
+  LineTokens& tokens = TokenBuffer();
   tokens.Split(line);
+  if (tokens.IsEmptyLine()) return;
+  LineReader(*this, tokens).Apply();
+}
+
+void TJGdata::ParseLine(std::string_view ascii_line) {
+  LineTokens& tokens = TokenBuffer();
+  tokens.Split(ascii_line);
   if (tokens.IsEmptyLine()) return;
   LineReader(*this, tokens).Apply();
 }
@@ -25,6 +41,13 @@ int AttributeFlagBit(std::u16string_view t0) {
   return 1 << (t0[1] - u'1');
 }
 
+// True when t0 may be one of the keywords below: every keyword starts with a letter or is
+// "#". Any other first token (a number, mostly) can only be a drawing file or a line.
+bool MayBeKeyword(std::u16string_view t0) {
+  const char16_t first = t0.empty() ? u'\0' : t0[0];
+  return (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z') || first == u'#';
+}
+
 }  // namespace
 
 // The first form that matches is applied. A keyword whose count does not fit falls
@@ -32,6 +55,10 @@ int AttributeFlagBit(std::u16string_view t0) {
 void LineReader::Apply() {
   const bool contains_file = t0_.find(u"file=") != std::u16string_view::npos;
   if (contains_file) return ReadDrawingFile();
+  if (!MayBeKeyword(t0_)) {
+    if (n_ == 4) ReadLine();
+    return;
+  }
   if (Is(u"hk") && n_ >= 2) return ReadAxisAngle();
   if (Is(u"hs") && n_ >= 17) return ReadLayerGroupScales();
   if (Is(u"hzs") && n_ >= 3) return ReadSheetSize();

@@ -1,4 +1,6 @@
 // Entity lines: every entity is stored with the attributes in force, in reading order.
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 
@@ -8,6 +10,9 @@
 namespace {
 
 constexpr int kTextSizes = 10;
+
+// Lists that can hold no more than this many entities are not reserved.
+constexpr std::size_t kSmallList = 1024;
 
 // Solid corners the host repeats to describe a solid with fewer corners count as equal
 // within this distance on each axis.
@@ -55,8 +60,48 @@ SolidCorners DistinctCorners(const Corner (&p)[4], int given) {
 
 }  // namespace
 
+namespace {
+
+// The fewest bytes a line of each kind of entity takes in a file, its line end included:
+// one-unit tokens, and a last token left empty by a blank at the end of the line. A
+// dimension takes a "msg" line and its text line. Indexed by kind code; entry 0 is the
+// fewest of all (a point), for the order list.
+constexpr std::array<std::size_t, 16> kFewestLineBytes = {
+    6,    // any entity
+    7,    // line: "0 0 0 "
+    8,    // circle: "ci 0 0 "
+    16,   // arc: "ci" and six more
+    12,   // text: "ch 0 0 0 0 "
+    6,    // point: "pt 0 "
+    12,   // marker: "pt" and four more
+    16,   // dimension: "msg" and "cs 0 0 0 0 "
+    8,    // block: "BL 0 0 "
+    10,   // solids from "sl 0 0 0 "
+    10, 10,
+    18,   // circular and ring solids: "sc" and seven more
+    18, 18, 18,
+};
+
+// Before the first entity of a kind, while a file is read: the list is reserved for the
+// most entities of that kind the file could hold. Reserving costs no memory, and a list
+// filled in one range is never copied and takes few page faults.
+template <class T>
+void ReserveForFile(JwList<T>& list, std::size_t file_bytes, int kind) {
+  const std::size_t fewest = kFewestLineBytes[static_cast<std::size_t>(kind)];
+  std::size_t most = (file_bytes + 1) / fewest;
+  if (most > static_cast<std::size_t>(INT_MAX)) most = static_cast<std::size_t>(INT_MAX);
+  // A small file fits the first block of the list anyway.
+  if (most > kSmallList) list.Reserve(most);
+}
+
+}  // namespace
+
 template <class Entity>
 Entity& LineReader::Store(int kind, JwList<Entity>& list, int& count) {
+  if (count == 0 && data_.loading_bytes_ > 0) {
+    if (data_.EntN == 0) ReserveForFile(data_.EntNo, data_.loading_bytes_, 0);
+    ReserveForFile(list, data_.loading_bytes_, kind);
+  }
   data_.SetEntNo(kind, count);
   Entity& entity = AppendByRule(list, count);
   data_.SetEntAttr(entity.att);

@@ -21,6 +21,8 @@ class FileReader {
   bool ok() const;
   // Reads up to capacity bytes into buffer: the number read, 0 at the end, -1 on an error.
   long long Read(char* buffer, std::size_t capacity);
+  // The size of the file when it was asked, in bytes; -1 when it cannot be told.
+  long long Size() const;
 
  private:
   // Whether the next read may go ahead: false once a read fault (file_fault.h) strikes.

@@ -60,6 +60,12 @@ long long FileReader::Read(char* buffer, std::size_t capacity) {
   }
 }
 
+long long FileReader::Size() const {
+  struct stat info {};
+  if (handle_ == nullptr || ::fstat(*static_cast<int*>(handle_), &info) != 0) return -1;
+  return static_cast<long long>(info.st_size);
+}
+
 bool PathIsFile(const std::u16string& path) {
   if (path.empty()) return false;
   struct stat info {};

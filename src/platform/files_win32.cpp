@@ -69,6 +69,12 @@ long long FileReader::Read(char* buffer, std::size_t capacity) {
   return got;
 }
 
+long long FileReader::Size() const {
+  LARGE_INTEGER size{};
+  if (handle_ == nullptr || !GetFileSizeEx(static_cast<HANDLE>(handle_), &size)) return -1;
+  return size.QuadPart;
+}
+
 bool PathIsFile(const std::u16string& path) {
   if (path.empty()) return false;
   const std::wstring wide = ToWide(path);

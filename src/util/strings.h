@@ -33,7 +33,7 @@ bool IsBlankText(std::u16string_view s);
 // True for U+0020 .. U+007E and U+FF61 .. U+FF9F (the first unit of c decides; an empty
 // text is not half-width).
 bool IsHalfWidthChar(std::u16string_view c);
-inline bool IsHalfWidthUnit(char16_t u) {
+constexpr bool IsHalfWidthUnit(char16_t u) {
   return (u >= u'\u0020' && u <= u'\u007E') || (u >= u'\uFF61' && u <= u'\uFF9F');
 }
 

@@ -34,6 +34,20 @@ std::string ChangedBy(std::u16string_view preamble, std::u16string_view line) {
   return ChangedFields(before, DumpModelJson(data));
 }
 
+// The data after the preamble and the line, read from the bytes of a UTF-8 file as the
+// loader reads the host's file (an ASCII line from its bytes), or from the decoded text.
+std::string DumpAfter(std::u16string_view preamble, std::u16string_view line, bool from_bytes) {
+  TJGdata data;
+  const std::u16string lines = std::u16string(preamble) + u"\r\n" + std::u16string(line);
+  if (from_bytes) {
+    data.LoadBytes("\xEF\xBB\xBF" + Utf16ToUtf8(lines));
+  } else {
+    data.LoadText(lines);
+    data.MojiCode = true;
+  }
+  return DumpModelJson(data);
+}
+
 }  // namespace
 
 TEST(Recognition, EachLineGoesToTheFirstFormThatFits) {
@@ -140,5 +154,7 @@ TEST(Recognition, EachLineGoesToTheFirstFormThatFits) {
   for (const RowCase& c : cases) {
     EXPECT_EQ(ChangedBy(c.preamble, c.line), c.changed)
         << Utf16ToUtf8(c.preamble) << " / " << Utf16ToUtf8(c.line);
+    EXPECT_EQ(DumpAfter(c.preamble, c.line, true), DumpAfter(c.preamble, c.line, false))
+        << "from bytes: " << Utf16ToUtf8(c.preamble) << " / " << Utf16ToUtf8(c.line);
   }
 }

@@ -34,6 +34,36 @@ std::vector<std::u16string> StreamedLines(const std::string& bytes, const std::v
   return lines;
 }
 
+// The lines as a reader that takes ASCII lines as bytes sees them, each marked with the
+// sink it came through ("a:" bytes, "u:" decoded).
+std::vector<std::u16string> MarkedLines(const std::string& bytes, const std::vector<std::size_t>& cuts) {
+  std::vector<std::u16string> lines;
+  TextLineStream stream([&lines](std::string_view line) { lines.push_back(u"a:" + std::u16string(line.begin(), line.end())); },
+                        [&lines](std::u16string_view line) { lines.push_back(u"u:" + std::u16string(line)); });
+  std::size_t at = 0;
+  for (std::size_t cut : cuts) {
+    stream.Feed(std::string_view(bytes).substr(at, cut - at));
+    at = cut;
+  }
+  stream.Feed(std::string_view(bytes).substr(at));
+  stream.Finish();
+  return lines;
+}
+
+// The whole file's lines, marked with the sink each must come through: ASCII lines of an
+// eight-bit file as bytes.
+std::vector<std::u16string> ExpectedMarkedLines(const std::string& bytes) {
+  const bool eight_bit = DecodeTextBytes(bytes).encoding == TextEncoding::kUtf8 ||
+                         DecodeTextBytes(bytes).encoding == TextEncoding::kAnsi;
+  std::vector<std::u16string> lines;
+  for (const std::u16string& line : WholeLines(bytes)) {
+    bool ascii = eight_bit;
+    for (char16_t unit : line) ascii = ascii && unit < 0x80;
+    lines.push_back((ascii ? u"a:" : u"u:") + line);
+  }
+  return lines;
+}
+
 std::string Utf16Bytes(const std::u16string& text, bool big_endian) {
   std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
   for (char16_t unit : text) {
@@ -84,4 +114,30 @@ TEST(TextLineStream, NulEndsTheTextEvenInALaterPiece) {
   EXPECT_EQ(StreamedLines(bytes, {2}, encoding), expected);
   EXPECT_EQ(StreamedLines(bytes, {5, 8}, encoding), expected);
   EXPECT_EQ(WholeLines(bytes), expected);
+}
+
+// ASCII lines of a UTF-8 or ANSI file come as their bytes, every other line decoded; however
+// the file is cut, the lines are those of the whole file.
+TEST(TextLineStream, AsciiLinesComeAsTheirBytes) {
+  const std::u16string text = u"hk 30\r\n\x01\t=\x7F\"\r\nch 0 0 1 0 \"寸法 ｱ\r\r\n\nlc3\rpt 1 2\n\U0001F600 end\r";
+  const std::string files[] = {
+      "\xEF\xBB\xBF" + Utf16ToUtf8(text),
+      "\xEF\xBB\xBF" "a\xFF" "b\r\nc\xE5\r\n\xE5\xAF\r\nd",  // ill-formed UTF-8
+      EncodeAnsi(u"hk 30\r\nch 0 0 1 0 \"寸法 ｱ\r\r\n\nlc3\rpt 1 2\nend"),
+      "\x81\r\n\x95\\\r\nplain",  // a lead byte cut by a line end; 表 has a trail byte '\\'
+      Utf16Bytes(text, false),
+      std::string("a\r\nb\0c\r\n", 8),
+  };
+  std::mt19937 random(11);
+  for (const std::string& bytes : files) {
+    const std::vector<std::u16string> expected = ExpectedMarkedLines(bytes);
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+      EXPECT_EQ(MarkedLines(bytes, {cut}), expected) << "cut at " << cut;
+    }
+    for (int trial = 0; trial < 100; ++trial) {
+      std::vector<std::size_t> cuts;
+      for (std::size_t at = 0; at < bytes.size(); at += 1 + random() % 9) cuts.push_back(at);
+      EXPECT_EQ(MarkedLines(bytes, cuts), expected);
+    }
+  }
 }
