@@ -95,6 +95,39 @@ std::size_t CopyRealSyntax(std::u16string_view s, char* ascii, std::size_t capac
   return i == s.size() ? length : 0;
 }
 
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The numbers of the host's files are mostly a sign, digits and a ".", no more than 15
+// digits. Such a number is read without a copy: its digits as an integer are exact in a
+// double, and so is the power of ten it is divided by, so the one division rounds the
+// value correctly, as std::from_chars would (Clinger's fast path). False for anything else.
+bool ReadPlainDecimal(std::u16string_view s, double& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fraction = 0;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (IsDecimalDigit(c)) {
+      if (++count > 15) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
+      if (point) ++fraction;
+    } else if (c == u'.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  value = static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(fraction)];
+  if (negative) value = -value;
+  return true;
+}
+
 double ConvertAscii(const char* first, const char* last) {
   double value = 0.0;
   auto result = std::from_chars(first, last, value, std::chars_format::general);
@@ -244,6 +277,8 @@ void AppendIntText(std::u16string& out, int n) {
 }
 
 double StrToFloatZ(std::u16string_view s) {
+  double plain = 0.0;
+  if (ReadPlainDecimal(s, plain)) return plain;
   // Numbers of the exchange file are short: a stack buffer takes them without allocating.
   char stack[64];
   const std::size_t length = CopyRealSyntax(s, stack, sizeof stack);

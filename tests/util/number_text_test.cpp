@@ -101,6 +101,34 @@ TEST(RealOverflows, OnlyValuesBeyondTheLargestDouble) {
   }
 }
 
+// The plain decimals of the host's files (sign, digits, one ".") take a short way; every
+// bit must be what std::from_chars reads, on both sides of the 15 digits where it ends.
+TEST(StrToFloatZ, PlainDecimalsReadAsFromCharsReadsThem) {
+  std::mt19937_64 random(20261216);
+  std::uniform_int_distribution<int> digit_count(1, 18);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> sign(0, 2);
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = digit_count(random);
+    std::string text;
+    for (int k = 0; k < digits; ++k) text.push_back(static_cast<char>('0' + digit(random)));
+    if (random() % 4 != 0) text.insert(random() % (text.size() + 1), ".");
+    const std::string reference = sign(random) == 0 ? "-" + text : text;
+    const std::string written = reference[0] != '-' && sign(random) == 0 ? "+" + reference : reference;
+    double expected = 0;
+    std::from_chars(reference.data(), reference.data() + reference.size(), expected);
+    const double read = StrToFloatZ(Utf8ToUtf16(written));
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << written;
+  }
+  EXPECT_TRUE(std::signbit(StrToFloatZ(u"-0.000")));
+  EXPECT_TRUE(std::signbit(StrToFloatZ(u"-.0")));
+  EXPECT_EQ(StrToFloatZ(u"999999999999999"), 999999999999999.0);
+  EXPECT_EQ(StrToFloatZ(u"9007199254740993"), 9007199254740992.0);
+  EXPECT_EQ(StrToFloatZ(u"0.1"), 0.1);
+  EXPECT_EQ(StrToFloatZ(u"-."), 0.0);
+  EXPECT_EQ(StrToFloatZ(u"1.2."), 0.0);
+}
+
 struct TextCase {
   double value;
   const char16_t* text;
