@@ -1,16 +1,14 @@
 // Loading the exchange file: our loader against a baseline that does only the unavoidable
-// work (read the file, decode every line to UTF-16, split at blanks, convert every number
-// with std::from_chars) and keeps nothing.
+// work (read the file in 1 MiB pieces, decode every line to UTF-16, split at blanks,
+// convert every number with std::from_chars) and keeps nothing.
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <string>
-#include <string_view>
 
 #include "bench_files.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"
-#include "util/lines.h"
+#include "streaming_baseline.h"
 #include "util/utf.h"
 
 namespace {
@@ -28,38 +26,17 @@ const std::string& Cp932File() {
   return BenchFile("load_cp932.txt", shape);
 }
 
-// Converts every blank-separated token that is a number; returns how many there were.
-long long ConvertNumbers(std::u16string_view line) {
-  long long numbers = 0;
-  char ascii[64];
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && line[i] == u' ') ++i;
-    std::size_t length = 0;
-    while (i < line.size() && line[i] != u' ') {
-      if (length < sizeof ascii) ascii[length++] = static_cast<char>(line[i]);
-      ++i;
-    }
-    double value = 0;
-    if (length > 0 && std::from_chars(ascii, ascii + length, value).ec == std::errc()) ++numbers;
-  }
-  return numbers;
-}
-
+// The streaming baseline (streaming_baseline.h); ruvodim-load-ratio times it against the
+// loader in one run.
 void BM_BaselineUtf8(benchmark::State& state) {
   const std::u16string path = Utf8ToUtf16(Utf8File());
   long long numbers = 0;
-  long long file_bytes = 0;
   for (auto _ : state) {
-    std::string bytes;
-    ReadWholeFile(path, bytes);
-    const std::u16string text = Utf8ToUtf16(std::string_view(bytes).substr(3));
-    ForEachLine(text, [&numbers](std::u16string_view line) { numbers += ConvertNumbers(line); });
+    numbers = StreamingBaseline(path).numbers;
     benchmark::DoNotOptimize(numbers);
-    file_bytes = static_cast<long long>(bytes.size());
   }
-  state.SetBytesProcessed(file_bytes * static_cast<long long>(state.iterations()));
-  state.counters["numbers"] = static_cast<double>(numbers) / static_cast<double>(state.iterations());
+  state.SetBytesProcessed(FileReader(path).Size() * static_cast<long long>(state.iterations()));
+  state.counters["numbers"] = static_cast<double>(numbers);
 }
 
 void LoadFile(benchmark::State& state, const std::string& file) {
@@ -71,9 +48,7 @@ void LoadFile(benchmark::State& state, const std::string& file) {
     entities = data.EntN;
     benchmark::DoNotOptimize(entities);
   }
-  std::string bytes;
-  ReadWholeFile(path, bytes);
-  state.SetBytesProcessed(static_cast<long long>(bytes.size()) * static_cast<long long>(state.iterations()));
+  state.SetBytesProcessed(FileReader(path).Size() * static_cast<long long>(state.iterations()));
   state.counters["entities"] = static_cast<double>(entities);
   // Entities per second; a million divided by it is the microseconds per entity.
   state.counters["entities_per_s"] =
