@@ -6,6 +6,7 @@ constexpr FileStep kSaveSteps = FileStep::kCreate | FileStep::kWrite | FileStep:
                                 FileStep::kOpenInPlace | FileStep::kWriteInPlace | FileStep::kRestore |
                                 FileStep::kRemove;
 constexpr FileStep kReadSteps = FileStep::kOpen | FileStep::kRead;
+constexpr FileStep kScratchSteps = FileStep::kScratchCreate | FileStep::kScratchWrite | FileStep::kScratchRead;
 
 FileStep g_faults = FileStep::kNone;
 int g_faulty_call = 0;  // 0: every call
@@ -30,3 +31,5 @@ void SetFileFault(FileStep faults, int call) {
 FileStep SaveFault() { return FaultsOfThisCall(kSaveSteps); }
 
 FileStep ReadFault() { return FaultsOfThisCall(kReadSteps); }
+
+FileStep ScratchFault() { return FaultsOfThisCall(kScratchSteps); }

@@ -25,6 +25,11 @@ enum class FileStep : unsigned {
   // the first piece (a whole-file read fails outright).
   kOpen = 1u << 8,
   kRead = 1u << 9,
+  // A scratch file (scratch_file.h): it cannot be created, or every write or every read of
+  // it fails.
+  kScratchCreate = 1u << 10,
+  kScratchWrite = 1u << 11,
+  kScratchRead = 1u << 12,
 };
 
 constexpr FileStep operator|(FileStep a, FileStep b) {
@@ -36,14 +41,16 @@ constexpr bool Fails(FileStep faults, FileStep step) {
   return (static_cast<unsigned>(faults) & static_cast<unsigned>(step)) != 0;
 }
 
-// From now on the operations of the faults' kind (saving or reading) fail at those steps:
-// every one when call is 0, else only the call-th one (1 for the next). kNone clears them.
+// From now on the operations of the faults' kind (saving, reading or a scratch file) fail
+// at those steps: every one when call is 0, else only the call-th one (1 for the next).
+// kNone clears them.
 void SetFileFault(FileStep faults, int call = 0);
 
-// Asked by the file layer once per save and once per read: the steps at which this one
-// fails, or kNone.
+// Asked by the file layer once per save, once per read and once per scratch file: the
+// steps at which this one fails, or kNone.
 FileStep SaveFault();
 FileStep ReadFault();
+FileStep ScratchFault();
 
 class ScopedFileFault {
  public:
