@@ -1,6 +1,7 @@
 // The exchange file JWC_TEMP.TXT: reading the host's lines, writing our answer.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,34 +101,50 @@ void TJGdata::StopJwwGaibu() {
   t_Mem.Release();
 }
 
-std::string TJGdata::AnswerBytes() const {
-  static constexpr std::u16string_view kEmptyAnswer = u"hq";
+bool TJGdata::ProduceAnswer(const PutBytes& put) const {
   const int line_count = t_MemN < t_Mem.Stored() ? t_MemN : t_Mem.Stored();
-  auto for_each_answer_line = [&](auto&& each) {
-    if (line_count == 0) {
-      each(kEmptyAnswer);
-      return;
+  // UTF-8 is written as the lines come; for the ANSI code page the lines are gathered and
+  // encoded a piece at a time, each piece ending at a line end, so no character is cut.
+  std::string bytes = MojiCode ? "\xEF\xBB\xBF" : "";
+  std::u16string text;
+  auto put_piece = [&] {
+    if (!MojiCode) {
+      bytes += EncodeAnsi(text);
+      text.clear();
     }
-    for (int i = 0; i < line_count; ++i) each(t_Mem[i]);
+    const bool taken = bytes.empty() || put(bytes);
+    bytes.clear();
+    return taken;
   };
-  const std::size_t units = t_Mem.AllText().size() + 2 * static_cast<std::size_t>(line_count) + 4;
-  std::string bytes;
-  if (MojiCode) {
-    bytes.reserve(units + units / 4);
-    bytes = "\xEF\xBB\xBF";
-    for_each_answer_line([&bytes](std::u16string_view line) {
+  auto each_line = [&](std::u16string_view line) {
+    if (MojiCode) {
       AppendUtf8(bytes, line);
       bytes += "\r\n";
-    });
-    return bytes;
+    } else {
+      (text += line) += u"\r\n";
+    }
+    return bytes.size() + text.size() < kPieceBytes || put_piece();
+  };
+  if (line_count <= 0) {
+    each_line(u"hq");
+  } else if (!t_Mem.ForEachLine(line_count, each_line)) {
+    return false;
   }
-  std::u16string text;
-  text.reserve(units);
-  for_each_answer_line([&text](std::u16string_view line) {
-    text += line;
-    text += u"\r\n";
-  });
-  return EncodeAnsi(text);
+  return put_piece();
+}
+
+std::string TJGdata::AnswerBytes() const {
+  const int line_count = t_MemN < t_Mem.Stored() ? t_MemN : t_Mem.Stored();
+  const std::uint64_t units = t_Mem.UnitsOf(line_count) + 2 * static_cast<std::uint64_t>(line_count > 0 ? line_count : 0) + 4;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(units + units / 4));
+  if (!ProduceAnswer([&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;
+      })) {
+    return {};
+  }
+  return bytes;
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
@@ -136,5 +153,5 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
 }
 
 SaveResult TJGdata::SaveAnswerFile(const std::u16string& fn) const {
-  return SaveFile(fn, AnswerBytes(), IfNotSaved::kRemove);
+  return SaveFile(fn, [this](const PutBytes& put) { return ProduceAnswer(put); }, IfNotSaved::kRemove);
 }

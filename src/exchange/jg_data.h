@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,8 +150,12 @@ class TJGdata {
   // so the host never reads its own selection or half an answer back as our answer
   // (SaveFile with IfNotSaved::kRemove). The buffer is kept either way.
   SaveResult SaveAnswerFile(const std::u16string& fn) const;
-  // The bytes SaveTempFile writes.
+  // The bytes SaveTempFile writes, whole; empty (no answer has no bytes) when lines kept in
+  // the answer's scratch file could not be read back.
   std::string AnswerBytes() const;
+  // The same bytes handed to put in pieces of about a megabyte, so a large answer is never
+  // in memory whole. False when put refuses a piece or a line cannot be read back.
+  bool ProduceAnswer(const std::function<bool(std::string_view)>& put) const;
   void StopJwwGaibu();
 
   // ---- Output attribute commands --------------------------------------------------------

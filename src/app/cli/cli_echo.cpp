@@ -1,6 +1,7 @@
 // ruvodim-cli echo FILE [--polyline]: reads FILE as the host writes the exchange file and
 // prints what the echo of every entity read would answer, one line each, in UTF-8. With
 // --polyline the lines of each curve come back as one polyline block.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ EchoArguments ReadEchoArguments(const CliArgs& args) {
 constexpr int kKeepLayer = 16;
 constexpr int kKeep = -1;
 
+constexpr std::size_t kPrintPieceBytes = std::size_t{1} << 20;
+
 }  // namespace
 
 int RunEchoCommand(const CliArgs& args) {
@@ -53,11 +56,21 @@ int RunEchoCommand(const CliArgs& args) {
   } else {
     data.S_EntAll(kKeepLayer, kKeepLayer, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep);
   }
+  // Printed a megabyte at a time: the echo of a large file is never in memory whole.
   std::string out;
-  for (int i = 0; i < data.t_MemN; ++i) {
-    AppendUtf8(out, data.t_Mem[i]);
+  const bool printed = data.t_Mem.ForEachLine(data.t_MemN, [&out](std::u16string_view line) {
+    AppendUtf8(out, line);
     out += '\n';
-  }
+    if (out.size() >= kPrintPieceBytes) {
+      WriteStdout(out);
+      out.clear();
+    }
+    return true;
+  });
   WriteStdout(out);
+  if (!printed) {
+    WriteStderr("ruvodim-cli echo: the echo could not be read back from its scratch file; it is incomplete\n");
+    return kExitAnswerNotSaved;
+  }
   return kExitOk;
 }

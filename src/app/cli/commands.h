@@ -69,7 +69,9 @@ inline constexpr CommandHelp kEchoHelp = {
     "\n"
     "exit codes:\n"
     "  0  printed\n"
-    "  1  arguments not understood, or FILE could not be read\n"};
+    "  1  arguments not understood, or FILE could not be read\n"
+    "  5  the echo, too large to stay in memory, could not be read back from its scratch file;\n"
+    "     what was printed is incomplete\n"};
 
 inline constexpr CommandHelp kPreviewHelp = {
     "draws an exchange file, with an answer to it, as an SVG picture",
