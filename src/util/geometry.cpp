@@ -1,6 +1,8 @@
 #include "util/geometry.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -49,7 +51,24 @@ void RotateBy(double& xo, double& yo, double x, double y, double cx, double cy, 
 
 }  // namespace
 
-void CosSinDegrees(double angle, double& c, double& s) { ReducedCosSin(angle, kDegreeToRadian, c, s); }
+// A run turns every point of a selection by the same angle: the last angle's cosine and
+// sine are kept, so the long double sine and cosine are taken once, not once per point.
+// The angle is matched bit for bit, so the values are exactly those computed afresh.
+void CosSinDegrees(double angle, double& c, double& s) {
+  struct Last {
+    std::uint64_t angle_bits;
+    double c, s;
+  };
+  thread_local Last last{std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()),
+                         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+  const auto bits = std::bit_cast<std::uint64_t>(angle);
+  if (bits != last.angle_bits) {
+    ReducedCosSin(angle, kDegreeToRadian, last.c, last.s);
+    last.angle_bits = bits;
+  }
+  c = last.c;
+  s = last.s;
+}
 
 void RotatePointRad(double& xo, double& yo, double x, double y, double cx, double cy, double angle) {
   RotateBy(xo, yo, x, y, cx, cy, std::cos(angle), std::sin(angle));
