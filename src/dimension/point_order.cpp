@@ -54,28 +54,55 @@ class SelectionReplay {
   // False when a coordinate is not finite: then only the selection sort itself will do.
   bool FormGroups() {
     const std::size_t n = Count();
-    // Sorted as (x, point) pairs, which keeps the comparisons in the cache.
-    std::vector<std::pair<double, int>> by_x(n);
+    // The points with their coordinates, sorted in place: the comparisons stay in the cache.
+    sorted_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-      if (!std::isfinite(points_.pnt[i].x) || !std::isfinite(points_.pnt[i].y)) return false;
-      by_x[i] = {points_.pnt[i].x, static_cast<int>(i)};
+      const T1pField& point = points_.pnt[i];
+      if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+      sorted_[i] = {point.x, point.y, static_cast<int>(i)};
     }
-    std::sort(by_x.begin(), by_x.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    order_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) order_[i] = by_x[i].second;
+    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) { return a.x < b.x; });
     std::size_t start = 0;
     for (std::size_t k = 1; k <= n; ++k) {
-      if (k < n && std::fabs(X(order_[k]) - X(order_[k - 1])) <= kTolerance) continue;
-      AddGroup(start, k);
+      if (k < n && std::fabs(sorted_[k].x - sorted_[k - 1].x) <= kTolerance) continue;
+      // The difference only grows with the distance in x: the group is tight when its last
+      // x lies within the tolerance of its first.
+      AddGroup(start, k, std::fabs(sorted_[k - 1].x - sorted_[start].x) <= kTolerance);
       start = k;
+    }
+    // Only a replay reads the points in this order.
+    if (!scanned_.empty()) {
+      order_.resize(n);
+      for (std::size_t i = 0; i < n; ++i) order_[i] = sorted_[i].point;
     }
     return true;
   }
 
-  // The point at each place. Tight groups with distinct y alone (the usual case) need no
-  // replay: their points, group after group, in ascending y.
+  // Writes each place's coordinates into points, the list the groups were formed from.
+  void Place(PointList& points) {
+    if (scanned_.empty()) {
+      for (std::size_t place = 0; place < sorted_.size(); ++place) {
+        points.pnt[place].x = sorted_[place].x;
+        points.pnt[place].y = sorted_[place].y;
+      }
+      return;
+    }
+    const std::vector<int> at = Run();
+    std::vector<std::pair<double, double>> placed(at.size());
+    for (std::size_t place = 0; place < at.size(); ++place) {
+      const T1pField& point = points_.pnt[Index(at[place])];
+      placed[place] = {point.x, point.y};
+    }
+    for (std::size_t place = 0; place < at.size(); ++place) {
+      points.pnt[place].x = placed[place].first;
+      points.pnt[place].y = placed[place].second;
+    }
+  }
+
+ private:
+  // The point at each place, when some group is scanned. (Tight groups with distinct y
+  // alone, the usual case, need no replay: their points, group after group, in ascending y.)
   std::vector<int> Run() {
-    if (scanned_.empty()) return std::move(order_);
     const std::size_t n = Count();
     at_.resize(n);
     place_.resize(n);
@@ -102,7 +129,6 @@ class SelectionReplay {
     return std::move(at_);
   }
 
- private:
   using Places = std::set<std::pair<int, int>>;  // (place, point) of the points not yet placed
 
   // A chain of x values, or a tight group with two points of one y: scanned in the order
@@ -114,28 +140,24 @@ class SelectionReplay {
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
   std::size_t Count() const { return static_cast<std::size_t>(points_.pnn); }
-  double X(int point) const { return points_.pnt[Index(point)].x; }
-  double Y(int point) const { return points_.pnt[Index(point)].y; }
 
   // A tight group whose points all have different y gives its points in ascending y,
-  // wherever they stand: its stretch of order_ is sorted so.
-  void AddGroup(std::size_t begin, std::size_t end) {
+  // wherever they stand: its stretch is sorted so. Points of equal y may come in any order:
+  // such a group is scanned, not read in this order.
+  void AddGroup(std::size_t begin, std::size_t end, bool tight) {
     if (end - begin == 1) return;
-    const auto first = order_.begin() + static_cast<std::ptrdiff_t>(begin);
-    const auto last = order_.begin() + static_cast<std::ptrdiff_t>(end);
-    // The difference only grows with the distance in x: the group is tight when its last x
-    // lies within the tolerance of its first.
-    const bool tight = std::fabs(X(order_[end - 1]) - X(order_[begin])) <= kTolerance;
-    std::sort(first, last, [this](int a, int b) { return Y(a) < Y(b); });
+    const auto first = sorted_.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = sorted_.begin() + static_cast<std::ptrdiff_t>(end);
+    std::sort(first, last, [](const Sorted& a, const Sorted& b) { return a.y < b.y; });
     bool distinct_y = true;
-    for (std::size_t k = begin + 1; k < end; ++k) distinct_y = distinct_y && Y(order_[k - 1]) < Y(order_[k]);
+    for (auto member = first + 1; member != last; ++member) distinct_y = distinct_y && (member - 1)->y < member->y;
     if (tight && distinct_y) return;
     Scanned& group = scanned_.emplace_back();
     group.begin = begin;
     group.end = end;
     for (auto member = first; member != last; ++member) {
-      group.places.insert({*member, *member});  // every point starts at its own place
-      scanned_of_[*member] = scanned_.size() - 1;
+      group.places.insert({member->point, member->point});  // every point starts at its own place
+      scanned_of_[member->point] = scanned_.size() - 1;
     }
   }
 
@@ -165,7 +187,12 @@ class SelectionReplay {
   }
 
   const PointList& points_;
-  std::vector<int> order_;  // every point, by group in ascending x, a tight group's by y
+  struct Sorted {
+    double x, y;
+    int point;
+  };
+  std::vector<Sorted> sorted_;  // every point, by group in ascending x, a tight group's by y
+  std::vector<int> order_;      // the points of sorted_
   std::vector<Scanned> scanned_;                     // in ascending x
   std::unordered_map<int, std::size_t> scanned_of_;  // point -> its scanned group
   std::vector<int> at_;     // the point at each place
@@ -177,17 +204,7 @@ class SelectionReplay {
 void SortPointsAlongAxis(PointList& points) {
   SelectionReplay replay(points);
   if (!replay.FormGroups()) return SortPointsBySelection(points);
-  const std::vector<int> at = replay.Run();
-  std::vector<std::pair<double, double>> placed(at.size());
-  for (std::size_t place = 0; place < at.size(); ++place) {
-    const T1pField& point = At(points, at[place]);
-    placed[place] = {point.x, point.y};
-  }
-  for (std::size_t place = 0; place < at.size(); ++place) {
-    T1pField& point = At(points, static_cast<int>(place));
-    point.x = placed[place].first;
-    point.y = placed[place].second;
-  }
+  replay.Place(points);
 }
 
 void KeepNearestPerPosition(PointList& points, double height_line) {
