@@ -1,8 +1,9 @@
 // ruvodim-load-ratio [ROUNDS]: loading as a ratio to the streaming baseline, in one run.
 //
 // Each round times the baseline on the UTF-8 file, OpenTempFile on the UTF-8 file and
-// OpenTempFile on the code page 932 file, in an order that turns from round to round, so a
-// machine that speeds up or slows down during the run weighs on all three alike. Prints the
+// OpenTempFile on the code page 932 file, in an order shuffled for each round, so a machine
+// that speeds up or slows down during the run weighs on all three alike, and none always
+// follows the same one. Prints the
 // median of each (wall time and the process's CPU time), the ratios of the medians and the
 // median of the ratios within a round. The files are generated once in the temporary
 // folder (RUVODIM_BENCH_MB, 100 by default).
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,11 +105,11 @@ int main(int argc, char** argv) {
        }, {}},
   };
   for (Job& job : jobs) job.run();  // warm the file cache
+  std::mt19937 random(1);
+  std::vector<std::size_t> order = {0, 1, 2};
   for (int round = 0; round < rounds; ++round) {
-    for (std::size_t k = 0; k < jobs.size(); ++k) {
-      Job& job = jobs[(k + static_cast<std::size_t>(round)) % jobs.size()];
-      job.timings.push_back(Time(job.run));
-    }
+    std::shuffle(order.begin(), order.end(), random);
+    for (std::size_t k : order) jobs[k].timings.push_back(Time(jobs[k].run));
   }
 
   std::printf("%lld MB files, %d rounds, %lld entities, %lld numbers\n", BenchFileBytes() / 1000000, rounds, entities,

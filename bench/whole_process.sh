@@ -59,14 +59,25 @@ run_job() {
   esac
 }
 
-# Runs the jobs in interleaved rounds, each round in an order turned by one, and prints the
-# median of each job with its ratio to the first job.
+# The numbers 0 .. n-1 in an order shuffled by seed.
+shuffled() {
+  awk -v n="$1" -v seed="$2" 'BEGIN {
+    srand(seed)
+    for (i = 0; i < n; ++i) a[i] = i
+    for (i = n - 1; i > 0; --i) { j = int(rand() * (i + 1)); t = a[i]; a[i] = a[j]; a[j] = t }
+    for (i = 0; i < n; ++i) printf "%d ", a[i]
+  }'
+}
+
+# Runs the jobs in interleaved rounds, each round in its own shuffled order (a job's time
+# can depend on the one before it, which may have taken the memory it freed), and prints
+# the median of each job with its ratio to the first job.
 compare() {
   local jobs=("$@") results="$work/rounds.txt"
   : >"$results"
   for ((round = 0; round < rounds; ++round)); do
-    for ((k = 0; k < ${#jobs[@]}; ++k)); do
-      local job="${jobs[$(((k + round) % ${#jobs[@]}))]}"
+    for k in $(shuffled "${#jobs[@]}" "$((round + 1))"); do
+      local job="${jobs[$k]}"
       echo "$job $(run_job "$job")" >>"$results"
     done
   done
