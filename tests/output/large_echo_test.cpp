@@ -81,18 +81,37 @@ TEST(LargeEcho, EscapeLateInTheEchoLeavesNothing) {
   EXPECT_EQ(data.AnswerBytes(), "hq\r\n");
 }
 
-// Lines that cannot be read back from the scratch file are no answer: none is made, and the
-// save leaves no file at all, so the host never reads half an answer.
+// Lines that cannot be read back from the scratch file are no answer: none is made, and
+// whichever way the save goes (through a temporary file, or in place when the folder takes
+// no new file) it leaves no file, or an empty one where the file may not be removed, so
+// the host never reads half an answer.
 TEST(LargeEcho, AnAnswerThatCannotBeReadBackIsNotSaved) {
-  ScopedFileFault fault(FileStep::kScratchRead);
   TJGdata data;
-  data.LoadText(CoordinateLines(kLines));
-  data.S_Init();
-  data.S_EntAll(16, 16, -1, -1, -1, -1, -1, -1);
+  {
+    ScopedFileFault fault(FileStep::kScratchRead);  // taken by the scratch file when it is made
+    data.LoadText(CoordinateLines(kLines));
+    data.S_Init();
+    data.S_EntAll(16, 16, -1, -1, -1, -1, -1, -1);
+  }
   EXPECT_EQ(data.AnswerBytes(), "");
   ScratchFolder folder("ruvodim_large_echo_unread");
   const std::u16string path = (folder / "JWC_TEMP.TXT").u16string();
-  ASSERT_TRUE(ReplaceFileContents(path, "the host's selection\r\n"));
-  EXPECT_FALSE(Saved(data.SaveAnswerFile(path)));
-  EXPECT_FALSE(FileThere(path));
+  const struct {
+    FileStep save_faults;
+    SaveResult expected;
+  } ways[] = {
+      {FileStep::kNone, SaveResult::kRemoved},
+      {FileStep::kCreate, SaveResult::kRemoved},
+      {FileStep::kCreate | FileStep::kRemove, SaveResult::kEmptied},
+  };
+  for (const auto& way : ways) {
+    ASSERT_TRUE(ReplaceFileContents(path, "the host's selection\r\n"));
+    ScopedFileFault fault(way.save_faults);
+    EXPECT_EQ(data.SaveAnswerFile(path), way.expected);
+    if (way.expected == SaveResult::kEmptied) {
+      EXPECT_EQ(ReadBytes(folder / "JWC_TEMP.TXT"), "");
+    } else {
+      EXPECT_FALSE(FileThere(path));
+    }
+  }
 }
