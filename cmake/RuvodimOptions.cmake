@@ -29,6 +29,15 @@ if(RUVODIM_FUZZ)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# The checks that the fuzzing harnesses run are not what is fuzzed: built without coverage,
+# libFuzzer follows only the program's own paths and each input runs faster. They keep the
+# sanitizers.
+function(ruvodim_checker_options target)
+  if(RUVODIM_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 if(WIN32)
   # Each program runs alone on a clean Windows: no MinGW runtime DLLs beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "exchange/jg_data.h"
-#include "util/utf.h"
 
 namespace {
 
@@ -157,6 +156,44 @@ class JsonShape {
   std::size_t at_ = 0;
 };
 
+// Well-formed UTF-8 by the table of the Unicode standard: no stray continuation byte, no
+// overlong form, no surrogate, nothing above U+10FFFF and no sequence cut short.
+bool IsWellFormedUtf8(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      ++at;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char second_low = 0x80;
+    unsigned char second_high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) second_low = 0xA0;   // no overlong form
+      if (lead == 0xED) second_high = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) second_low = 0x90;   // no overlong form
+      if (lead == 0xF4) second_high = 0x8F;  // nothing above U+10FFFF
+    } else {
+      return false;
+    }
+    if (text.size() - at < length) return false;
+    const auto second = static_cast<unsigned char>(text[at + 1]);
+    if (second < second_low || second > second_high) return false;
+    for (std::size_t k = 2; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[at + k]);
+      if (next < 0x80 || next > 0xBF) return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CheckLoadedData(const TJGdata& d, std::vector<std::string>& problems) {
@@ -222,14 +259,6 @@ void CheckLoadedData(const TJGdata& d, std::vector<std::string>& problems) {
 }
 
 void CheckJsonDump(std::string_view json, std::vector<std::string>& problems) {
-  // Valid UTF-8 decodes without a replacement character that the bytes did not hold.
-  const std::u16string decoded = Utf8ToUtf16(json);
-  std::size_t replacements = 0;
-  for (char16_t u : decoded) replacements += u == u'\uFFFD' ? 1 : 0;
-  std::size_t written = 0;
-  for (std::size_t at = json.find("\xEF\xBF\xBD"); at != std::string_view::npos; at = json.find("\xEF\xBF\xBD", at + 3)) {
-    ++written;
-  }
-  if (replacements != written) problems.push_back("the dump is not valid UTF-8");
+  if (!IsWellFormedUtf8(json)) problems.push_back("the dump is not valid UTF-8");
   if (!JsonShape(json).WholeIsOneObject()) problems.push_back("the dump is not one well-formed JSON object");
 }

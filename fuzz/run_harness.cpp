@@ -10,6 +10,7 @@
 #include "harnesses.h"
 #include "platform/text_file.h"
 #include "support/answer_check.h"
+#include "support/fresh_data.h"
 #include "support/silent_status.h"
 
 namespace {
@@ -53,7 +54,8 @@ HarnessProblems FuzzWholeRun(std::string_view bytes) {
   ApplySettingsText(DecodeTextBytes(input.settings).text, settings);
   if (ValidateForOk(settings.values)) return problems;
 
-  TJGdata jg;
+  thread_local TJGdata jg;
+  const FreshDataScope fresh_jg(jg);
   jg.LoadBytes(input.exchange);
   jg.S_Init();
   SilentStatus status;

@@ -10,6 +10,7 @@
 #include "exchange/jg_data.h"
 #include "exchange/records.h"
 #include "platform/text_file.h"
+#include "support/fresh_data.h"
 #include "util/number_text.h"
 #include "util/utf.h"
 
@@ -45,27 +46,41 @@ constexpr std::array<std::u16string_view, 10> kTextKeywords = {u"ch", u"cv", u"c
                                                                u"cp", u"ct", u"ck", u"cz", u"c2"};
 constexpr int kDimensionTextCode = 2;
 
+using FieldList = std::vector<std::u16string_view>;
+
 // Fields separated by exactly one blank; an empty field (two blanks, a blank at either
-// end) stays in the list as an empty view.
-std::vector<std::u16string_view> Fields(std::u16string_view text) {
-  std::vector<std::u16string_view> fields;
+// end) stays in the list as an empty view. The list is the caller's, reused line after
+// line, so a long answer is checked without an allocation per line.
+void SplitFields(std::u16string_view text, FieldList& fields) {
+  fields.clear();
   std::size_t start = 0;
   for (;;) {
     const std::size_t blank = text.find(u' ', start);
     fields.push_back(text.substr(start, blank == std::u16string_view::npos ? std::u16string_view::npos : blank - start));
-    if (blank == std::u16string_view::npos) return fields;
+    if (blank == std::u16string_view::npos) return;
     start = blank + 1;
   }
 }
 
 // A real exactly as we write one: what FloatToText gives for the value it reads as. So no
 // "INF", "NAN", empty field, stray sign or digit that the host would read differently.
+// (AppendFloatText is FloatToText into a buffer that is reused.)
 bool IsWrittenReal(std::u16string_view field) {
-  return !field.empty() && FloatToText(StrToFloatZ(field)) == field;
+  if (field.empty()) return false;
+  thread_local std::u16string written;
+  written.clear();
+  AppendFloatText(written, StrToFloatZ(field));
+  return written == field;
 }
 
 // An integer exactly as IntToText writes it.
-bool IsWrittenInt(std::u16string_view field) { return !field.empty() && IntToText(StrToIntZ(field)) == field; }
+bool IsWrittenInt(std::u16string_view field) {
+  if (field.empty()) return false;
+  thread_local std::u16string written;
+  written.clear();
+  AppendIntText(written, StrToIntZ(field));
+  return written == field;
+}
 
 bool IsWrittenIntIn(std::u16string_view field, int low, int high) {
   if (!IsWrittenInt(field)) return false;
@@ -74,7 +89,7 @@ bool IsWrittenIntIn(std::u16string_view field, int low, int high) {
 }
 
 // Fields first .. first + count - 1 are reals.
-bool AreReals(const std::vector<std::u16string_view>& fields, std::size_t first, std::size_t count) {
+bool AreReals(const FieldList& fields, std::size_t first, std::size_t count) {
   if (fields.size() < first + count) return false;
   for (std::size_t i = first; i < first + count; ++i) {
     if (!IsWrittenReal(fields[i])) return false;
@@ -88,10 +103,10 @@ Classified Unknown(std::string why) { return {Form::kUnknown, -1, std::move(why)
 Classified Is(Form form) { return {form, -1, {}}; }
 
 // A text line: keyword, four reals, a blank, a double quote and the text (anything).
-Classified ClassifyText(std::u16string_view line, std::size_t quote) {
+Classified ClassifyText(std::u16string_view line, std::size_t quote, FieldList& fields) {
   const std::u16string_view head = line.substr(0, quote);
   if (head.empty() || head.back() != u' ') return Unknown("a double quote that does not follow a blank");
-  const std::vector<std::u16string_view> fields = Fields(head.substr(0, head.size() - 1));
+  SplitFields(head.substr(0, head.size() - 1), fields);
   for (std::size_t code = 0; code < kTextKeywords.size(); ++code) {
     if (fields[0] != kTextKeywords[code]) continue;
     if (fields.size() != 5 || !AreReals(fields, 1, 4)) return Unknown("a text line without exactly four numbers");
@@ -128,7 +143,7 @@ Classified ClassifyOneFieldAttribute(std::u16string_view field) {
   return Unknown("no command we write");
 }
 
-Classified ClassifyFields(const std::vector<std::u16string_view>& fields) {
+Classified ClassifyFields(const FieldList& fields) {
   const std::u16string_view keyword = fields[0];
   const std::size_t n = fields.size();
   if (n == 1) return ClassifyOneFieldAttribute(keyword);
@@ -161,7 +176,8 @@ Classified ClassifyFields(const std::vector<std::u16string_view>& fields) {
   return Unknown("no command we write");
 }
 
-Classified Classify(std::u16string_view line) {
+// fields: scratch space for the line's fields.
+Classified Classify(std::u16string_view line, FieldList& fields) {
   for (char16_t u : line) {
     if (u < u' ') return Unknown("a control character");
   }
@@ -169,8 +185,11 @@ Classified Classify(std::u16string_view line) {
   if (line == u"msg") return Is(Form::kOpenDimension);
   // A font keeps everything after "$", blanks and quotes included; a comment likewise.
   if (line.starts_with(u"cn\"$") || line.starts_with(u"h#")) return Is(Form::kAttribute);
-  if (const std::size_t quote = line.find(u'"'); quote != std::u16string_view::npos) return ClassifyText(line, quote);
-  return ClassifyFields(Fields(line));
+  if (const std::size_t quote = line.find(u'"'); quote != std::u16string_view::npos) {
+    return ClassifyText(line, quote, fields);
+  }
+  SplitFields(line, fields);
+  return ClassifyFields(fields);
 }
 
 // The entity kind our parser must store for a form.
@@ -209,7 +228,7 @@ class AnswerReader {
   void Read(int number, std::u16string_view line) {
     number_ = number;
     line_ = line;
-    const Classified classified = Classify(line);
+    const Classified classified = Classify(line, fields_);
     if (classified.form == Form::kUnknown) {
       Report(classified.problem);
       reader_.LoadText(line);  // keep the parser's state as the host's would be
@@ -261,16 +280,23 @@ class AnswerReader {
     problems_.push_back("line " + std::to_string(number_) + " \"" + Shown(line_) + "\": " + what);
   }
 
+  // Our parser as the host's starts, for each answer: one object per thread, as new.
+  static TJGdata& ThreadReader() {
+    thread_local TJGdata reader;
+    return reader;
+  }
+
   std::vector<std::string>& problems_;
-  TJGdata reader_;
+  TJGdata& reader_ = ThreadReader();
+  const FreshDataScope fresh_reader_{reader_};
   int number_ = 0;
   std::u16string_view line_;
+  FieldList fields_;
   int dimension_step_ = 0;  // 1 after "msg", 2 after its line
 };
 
-}  // namespace
-
-std::vector<std::string> CheckAnswerLines(const std::vector<std::u16string>& lines) {
+// The checks of CheckAnswerLines on lines that are views.
+std::vector<std::string> CheckLineViews(const std::vector<std::u16string_view>& lines) {
   std::vector<std::string> problems;
   if (lines.size() == 1 && lines[0] == u"hq") return problems;  // the answer without commands
   if (lines.empty()) problems.push_back("no line at all: an empty answer is \"hq\"");
@@ -278,6 +304,12 @@ std::vector<std::string> CheckAnswerLines(const std::vector<std::u16string>& lin
   for (std::size_t i = 0; i < lines.size(); ++i) reader.Read(static_cast<int>(i) + 1, lines[i]);
   reader.End();
   return problems;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckAnswerLines(const std::vector<std::u16string>& lines) {
+  return CheckLineViews(std::vector<std::u16string_view>(lines.begin(), lines.end()));
 }
 
 std::vector<std::string> CheckAnswerBytes(std::string_view bytes) {
@@ -301,16 +333,17 @@ std::vector<std::string> CheckAnswerBytes(std::string_view bytes) {
   if (decoded.encoding != (utf8 ? TextEncoding::kUtf8 : TextEncoding::kAnsi)) {
     problems.push_back("the host would read the answer in another encoding");
   }
-  std::vector<std::u16string> lines;
+  std::vector<std::u16string_view> lines;
+  lines.reserve(line_count + 1);
   std::u16string_view text = decoded.text;
   while (!text.empty()) {
     const std::size_t end = text.find(u"\r\n");
-    lines.emplace_back(text.substr(0, end));
+    lines.push_back(text.substr(0, end));
     if (end == std::u16string_view::npos) break;
     text.remove_prefix(end + 2);
   }
   if (lines.size() != line_count) problems.push_back("decoding changed the number of lines");
-  for (std::string& problem : CheckAnswerLines(lines)) problems.push_back(std::move(problem));
+  for (std::string& problem : CheckLineViews(lines)) problems.push_back(std::move(problem));
   return problems;
 }
 
