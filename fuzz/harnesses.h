@@ -12,9 +12,9 @@
 using HarnessProblems = std::vector<std::string>;
 
 // Bytes as an exchange file: loaded, then the data checked (its order list, finite
-// numbers, a well-formed JSON dump, the same data when read in small pieces or decoded
-// whole) and echoed without overrides, entity by entity and with polylines, each echo a
-// sound answer.
+// numbers, a well-formed JSON dump; the same data when the bytes are read in pieces as a
+// file is read, and the same lines as when they are decoded whole) and echoed without
+// overrides, entity by entity and with polylines, each echo a sound answer.
 HarnessProblems FuzzExchangeFile(std::string_view bytes);
 
 // Bytes as a settings file: loaded into the dialog's values, which must all be values the
