@@ -68,7 +68,7 @@ void FeedInPieces(std::string_view bytes, const Cuts& cuts, TextLineStream& line
 // The file read piece by piece, as OpenTempFile reads it, must give the data that LoadBytes
 // gave, line for line the lines of the file decoded whole. So a line end or a character
 // cut by a piece boundary changes nothing, and LoadBytes reads what decoding the whole file
-// and parsing its lines gives (the parser is the same for both, so equal lines make equal
+// and parsing its lines as text gives (equal lines through the same parser make equal
 // data).
 void CheckOtherWaysOfReading(std::string_view bytes, const std::string& dump, HarnessProblems& problems) {
   const DecodedText decoded = DecodeTextBytes(bytes);
@@ -84,11 +84,21 @@ void CheckOtherWaysOfReading(std::string_view bytes, const std::string& dump, Ha
   const FreshDataScope fresh_pieces(pieces);
   std::size_t line_count = 0;
   bool lines_differ = false;
-  TextLineStream lines([&](std::u16string_view line) {
+  const auto each_line = [&](std::u16string_view line) {
     lines_differ = lines_differ || line_count >= whole_lines.size() || line != whole_lines[line_count];
     ++line_count;
     pieces.LoadText(line);
-  });
+  };
+  // As a file is read: ASCII lines come as their bytes, the others decoded. The ASCII ones
+  // are widened and parsed as text here, so the data LoadBytes parsed from the bytes are
+  // compared with the data the same lines give as text.
+  std::u16string widened;
+  TextLineStream lines(
+      [&](std::string_view ascii_line) {
+        widened.assign(ascii_line.begin(), ascii_line.end());
+        each_line(widened);
+      },
+      each_line);
   FeedInPieces(bytes, cuts, lines);
   lines.Finish();
   pieces.MojiCode = lines.encoding() == TextEncoding::kUtf8;
