@@ -7,7 +7,7 @@
 // old and the new copy of itself at once.
 //
 // The storage is a reserved range (Reserve), when the list was told how many entries it
-// can come to hold, followed by blocks that double in size (1024, 2048, 4096, ... entries)
+// can come to hold, followed by blocks that double in size (16, 32, 64, ... entries)
 // for whatever does not fit. The reserved range takes memory only as it fills, so a
 // reader can reserve for the most entries a file could hold without paying for them.
 #pragma once
@@ -75,7 +75,7 @@ class JwList {
   }
 
  private:
-  static constexpr int kFirstBlockBits = 10;
+  static constexpr int kFirstBlockBits = 4;
   static constexpr std::size_t kFirstBlockSize = std::size_t{1} << kFirstBlockBits;
 
   struct Place {
@@ -84,7 +84,7 @@ class JwList {
   };
 
   // Entry i of the blocks (counted after the reserved range): block b holds entries
-  // (2^b - 1) * 1024 .. (2^(b+1) - 1) * 1024 - 1.
+  // (2^b - 1) * 16 .. (2^(b+1) - 1) * 16 - 1.
   static Place Locate(std::size_t i) {
     const std::size_t shifted = i + kFirstBlockSize;
     const auto block = static_cast<std::size_t>(std::bit_width(shifted)) - 1 - kFirstBlockBits;

@@ -75,10 +75,9 @@ void JwTextList::Release() {
 }
 
 void JwTextList::PushEnd(std::uint64_t end) {
-  if (ends_.empty() || ends_.back().size() == kEndsPerBlock) {
-    ends_.emplace_back();
-    ends_.back().reserve(kEndsPerBlock);
-  }
+  // A block grows by doubling up to its size, which is a power of two: a short answer
+  // takes little, and no block ever holds more than it needs.
+  if (ends_.empty() || ends_.back().size() == kEndsPerBlock) ends_.emplace_back();
   ends_.back().push_back(end);
   ++lines_;
 }

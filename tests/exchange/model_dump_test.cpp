@@ -151,7 +151,7 @@ TEST(ModelDump, CountedListsShowTheirEntriesOnePerLine) {
   EXPECT_EQ(DumpField(data, "t_Mem"), "[\n    \"0 0 1 1\",\n    \"ch 0 0 1 0 \\\"a\"\n  ]");
 }
 
-// Lists are stored in blocks of 1024, 2048, ... entries: every entry of a long list is
+// Lists are stored in blocks of 16, 32, ... entries: every entry of a long list is
 // dumped, the ones in later blocks too.
 TEST(ModelDump, LongListsShowEveryEntry) {
   TJGdata data;
@@ -160,7 +160,7 @@ TEST(ModelDump, LongListsShowEveryEntry) {
   data.LoadText(text);
   for (int i = 0; i < 5000; ++i) data.SendMem(u"line " + IntToText(i));
   const std::string json = DumpModelJson(data);
-  for (int i : {0, 1023, 1024, 3071, 3072, 4999}) {
+  for (int i : {0, 15, 16, 47, 48, 1023, 1024, 4079, 4080, 4999}) {
     const std::string y = std::to_string(i);
     EXPECT_NE(json.find("\"x1\":0,\"y1\":" + y + ",\"x2\":1,\"y2\":" + y + "}"), std::string::npos) << i;
     EXPECT_NE(json.find("\"line " + y + "\""), std::string::npos) << i;
