@@ -38,6 +38,9 @@ class ReservedMemory {
   std::size_t committed() const { return committed_; }
 
  private:
+  // Makes `bytes` from `from` (inside the range) readable and writable; the system's part.
+  static bool OpenPages(void* from, std::size_t bytes);
+
   void* mapping_ = nullptr;       // what the system handed out
   std::size_t mapping_size_ = 0;  // its size
   void* base_ = nullptr;          // the usable start inside it
@@ -47,3 +50,6 @@ class ReservedMemory {
 
 // Committing grows in steps of at least this many bytes (the size of a huge page on x86-64).
 inline constexpr std::size_t kCommitGranule = std::size_t{2} << 20;
+
+// bytes rounded up to a whole number of steps.
+inline std::size_t RoundUpTo(std::size_t bytes, std::size_t step) { return (bytes + step - 1) / step * step; }

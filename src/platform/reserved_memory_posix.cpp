@@ -4,22 +4,16 @@
 
 #include "platform/reserved_memory.h"
 
-namespace {
-
-std::size_t RoundUp(std::size_t bytes, std::size_t step) { return (bytes + step - 1) / step * step; }
-
-}  // namespace
-
 // The range is reserved without access and without memory accounting; CommitUpTo opens it
 // for reading and writing front to back. The usable start is aligned to 2 MiB so that a
 // huge page can back each full 2 MiB of it.
 bool ReservedMemory::Reserve(std::size_t bytes) {
   if (base_ != nullptr || bytes == 0 || bytes > SIZE_MAX / 2) return false;
-  const std::size_t size = RoundUp(bytes, kCommitGranule) + kCommitGranule;
+  const std::size_t size = RoundUpTo(bytes, kCommitGranule) + kCommitGranule;
   void* mapping = ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (mapping == MAP_FAILED) return false;
   const auto start = reinterpret_cast<std::uintptr_t>(mapping);
-  const std::uintptr_t aligned = RoundUp(start, kCommitGranule);
+  const std::uintptr_t aligned = RoundUpTo(start, kCommitGranule);
   mapping_ = mapping;
   mapping_size_ = size;
   base_ = reinterpret_cast<void*>(aligned);
@@ -34,17 +28,8 @@ bool ReservedMemory::Reserve(std::size_t bytes) {
   return true;
 }
 
-bool ReservedMemory::CommitUpTo(std::size_t bytes) {
-  if (bytes <= committed_) return true;
-  if (base_ == nullptr || bytes > reserved_) return false;
-  // Committing only opens the pages; each is backed when first written. Steps that grow
-  // with the committed size keep the number of calls small.
-  std::size_t target = RoundUp(bytes > committed_ + committed_ / 4 ? bytes : committed_ + committed_ / 4, kCommitGranule);
-  if (target > reserved_) target = reserved_;
-  char* from = static_cast<char*>(base_) + committed_;
-  if (::mprotect(from, target - committed_, PROT_READ | PROT_WRITE) != 0) return false;
-  committed_ = target;
-  return true;
+bool ReservedMemory::OpenPages(void* from, std::size_t bytes) {
+  return ::mprotect(from, bytes, PROT_READ | PROT_WRITE) == 0;
 }
 
 void ReservedMemory::Release() {
