@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the release package built by the package target: one top folder ruvodim-VERSION
-# holding exactly the program, the two launcher batch files, readme.txt and LICENSE.txt;
+# Checks the release package built by the package target: ruvodim-VERSION.zip with one top
+# folder ruvodim (no version in its name, so a new version unpacks over the old one) holding
+# exactly the program, the two launcher batch files, readme.txt and LICENSE.txt;
 # every text in code page 932 with CR LF after each line; the batch files and the program
 # as built; the readme naming this version in its title and its version history.
 #
@@ -10,8 +11,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build/windows}" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-top=ruvodim-$version
-zip=$build/$top.zip
+top=ruvodim
+zip=$build/ruvodim-$version.zip
 [ -f "$zip" ] || { echo "package: $zip is missing: build the package target first" >&2; exit 1; }
 
 failures=0

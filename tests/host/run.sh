@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The host loop under Wine, on the unpacked release package. A stand-in for the host CAD
 # program does for a launcher batch file what the host does: it reads the batch file's
-# directives, writes JWC_TEMP.TXT beside the batch file from a fixture selection and the
-# indicated points it was asked for, starts the batch file from another current folder
-# (Wine's cmd runs it), presses a key in the dialog as the drafter would and, once the
-# batch file has ended, reads the answer.
+# directives by the host's rules (host_rules.sh), writes JWC_TEMP.TXT beside the batch file
+# from a fixture selection and the points the directives let the drafter indicate, starts
+# the batch file from another current folder (Wine's cmd runs it), presses a key in the
+# dialog as the drafter would and, once the batch file has ended, reads the answer.
 #
 #   tests/host/run.sh [BUILD_DIR]   (default build/windows: the package zip of the package
 #                                    target, ruvodim-cli.exe and e2e-probe.exe)
@@ -28,6 +28,7 @@ zip=$build/ruvodim-$version.zip
 cli=$build/src/app/cli/ruvodim-cli.exe
 probe_exe=$build/tests/e2e-probe.exe
 data=$root/tests/data/host
+. "$root/tests/host/host_rules.sh"
 work=$build/host
 for file in "$zip" "$cli" "$probe_exe"; do
   [ -f "$file" ] || { echo "host: $file is missing: build the windows preset and its package target" >&2; exit 1; }
@@ -53,11 +54,11 @@ settings() {
   printf '0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n'
 }
 
-install() {  # install FOLDER: unpacks the package there; prints the package's folder
+install() {  # install FOLDER: unpacks the package there; prints the program's folder
   mkdir -p "$1"
   (cd "$1" && cmake -E tar xf "$zip")
-  settings > "$1/ruvodim-$version/ruvodim.dat"
-  echo "$1/ruvodim-$version"
+  settings > "$1/ruvodim/ruvodim.dat"
+  echo "$1/ruvodim"
 }
 japanese_install=$(install "$work/寸法 ツール")
 ampersand_install=$(install "$work/R&D (2) 図面")
@@ -78,55 +79,48 @@ probe() { timeout -k 2 40 wine "$probe_exe" "$@"; }
 cli() { timeout 60 wine "$cli" "$@"; }
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
-# ---- The host's side.
+# ---- The host's side, by the host's rules (host_rules.sh).
 
-# The directives of a batch file as the host reads them: the REM lines (in any case) whose
-# "#" stands within their first 10 bytes, up to "#e". One line each: the directive, a tab,
-# its text in UTF-8.
-directives() {
-  local line name text
-  while IFS= read -r line || [ -n "$line" ]; do
-    line=${line%$'\r'}
-    [[ ${line:0:4} =~ ^[Rr][Ee][Mm]([[:blank:]]|$) ]] || continue
-    [[ ${line:0:10} == *'#'* ]] || continue
-    line=${line#*#}
-    name="#${line%%[[:blank:]]*}"
-    text=""
-    if [[ $line == *[[:blank:]]* ]]; then text=${line#*[[:blank:]]}; fi
-    printf '%s\t%s\n' "$name" "$(printf '%s' "$text" | iconv -f CP932 -t UTF-8)"
-    [ "$name" = "#e" ] && break
-  done < "$1"
+# The drafter's points: point 1, the height point, below the plan; the points to measure
+# along y = 0 at x = 0 and then at growing, uneven steps (the values of the dimensions).
+drafter_point() {  # drafter_point N
+  if [ "$1" -eq 1 ]; then echo "0 -1500"; return; fi
+  echo "$(measured_x $(($1 - 1))) 0"
+}
+measured_x() {  # measured_x J: x of the J-th measured point
+  local j x=0
+  for ((j = 2; j <= $1; j++)); do x=$((x + 100 + 25 * (j % 4))); done
+  echo "$x"
+}
+# The value texts of the dimensions to POINTS indicated points: each measured point's
+# distance from the first.
+values_to() {  # values_to POINTS
+  local j texts=()
+  for ((j = 2; j < $1; j++)); do texts+=("$(measured_x "$j")"); done
+  echo "${texts[*]}"
 }
 
-# Writes JWC_TEMP.TXT beside the batch file as the host does for its directives: the
-# drawing's header, the indicated points asked for ("#N" one point, "#N#" the points from N
-# on until the drafter ends), the current attributes and, with "#h1", the selection; the
-# attribute flags "z1" to "z5" only with "#zz". In code page 932 with CR LF, as the host
-# writes it. MODE range also needs "#h1" and "#zz".
-host_writes() {  # host_writes BATCH_FILE MODE
-  local folder asked name
+# Reads the batch file by the host's rules and, as the host does for a drafter who
+# indicates POINTS points (and selects, where the batch file asks for a selection), keeps
+# what the drafter is shown in prompts.txt and writes JWC_TEMP.TXT beside the batch file:
+# the drawing's header, the range ("hn") with a selection, the indicated points, the
+# current attributes and the selection, whose attribute flags "z1" to "z5" come only with
+# "#zz". In code page 932 with CR LF, as the host writes it. Fails the case, writing
+# nothing, where the host's rules or the drafter's points do not allow it.
+host_writes() {  # host_writes BATCH_FILE POINTS
+  local folder n
   folder=$(dirname "$1")
-  asked=$(LC_ALL=C directives "$1")
-  printf '%s\n' "$asked" > "$case_dir/directives.txt"
-  local needed=('#jww' '#cd' '#1' '#e')
-  [ "$2" = range ] && needed+=('#h1' '#zz')
-  for name in "${needed[@]}"; do
-    grep -q "^$name"$'\t' <<< "$asked" || fail "the batch file has no $name"
-  done
-  grep -q $'^#cd\t' <<< "$asked" || return 1  # without it the host writes elsewhere
-  mapfile -t points < "$data/points.txt"
+  if ! read_launcher "$1" || ! writes_beside_launcher || ! drafter_session "$2" > "$case_dir/prompts.txt"; then
+    fail "the host's stand-in refuses $(basename "$1"): $launcher_problem"
+    return 1
+  fi
   {
     cat "$data/header.txt"
-    if grep -q $'^#h1\t' <<< "$asked"; then echo "hn -1000 -2000 7000 5000"; fi
-    while IFS=$'\t' read -r name _; do
-      [[ $name =~ ^#([0-9]+)(#?)$ ]] || continue
-      local first=${BASH_REMATCH[1]} last=${BASH_REMATCH[1]}
-      [ -n "${BASH_REMATCH[2]}" ] && last=${#points[@]}
-      for ((n = first; n <= last && n <= ${#points[@]}; n++)); do echo "hp$n ${points[n - 1]}"; done
-    done <<< "$asked"
+    [ -n "$launcher_selection" ] && echo "hn -1000 -2000 7000 5000"
+    for ((n = 1; n <= $2; n++)); do echo "hp$n $(drafter_point "$n")"; done
     cat "$data/current.txt"
-    if grep -q $'^#h1\t' <<< "$asked"; then
-      if grep -q $'^#zz\t' <<< "$asked"; then cat "$data/selection.txt"; else grep -v '^z[1-5]$' "$data/selection.txt"; fi
+    if [ -n "$launcher_selection" ]; then
+      if [ $launcher_flags -eq 1 ]; then cat "$data/selection.txt"; else grep -v '^z[1-5]$' "$data/selection.txt"; fi
     fi
   } | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$folder/JWC_TEMP.TXT"
   cp "$folder/JWC_TEMP.TXT" "$case_dir/host.txt"
@@ -198,12 +192,20 @@ end_case() {
   fi
 }
 
-# ---- Range selection, Enter: the walls' ends on the height-point side and the columns'
-# centres give x = 0, 2400, 4200, 6000; the existing dimension marked z3 (1200 to 4800)
-# gives none.
+# The batch file keeps the console quiet: none of its lines is shown.
+expect_quiet_console() {
+  [ ! -s "$case_dir/console.txt" ] || fail "the console showed: $(head -c 300 "$case_dir/console.txt" | tr '\r\n' '  ')"
+}
+
+# ---- Range selection, Enter: the drafter is asked to select, with the prompt, and for the
+# height point. The walls' ends on the height-point side and the columns' centres give
+# x = 0, 2400, 4200, 6000; the existing dimension marked z3 (1200 to 4800) gives none.
 range_selection() {  # range_selection INSTALL
-  host_writes "$1/ruvodim_range.bat" range || return
+  host_writes "$1/ruvodim_range.bat" 1 || return
+  grep -qx '範囲選択: 寸法を取る図形を範囲選択して下さい' "$case_dir/prompts.txt" ||
+    fail "the selection prompt is not shown; the drafter sees: $(tr '\n' ';' < "$case_dir/prompts.txt")"
   run_batch "$1/ruvodim_range.bat" Return
+  expect_quiet_console
   expect_answer_of_cli "$1"
   expect_dimensions "2400 4200 6000"
   grep -qE '"(1200|4800)$' <(tr -d '\r' < "$case_dir/answer.txt") && fail "the existing dimension gave points"
@@ -213,28 +215,74 @@ new_case range_in_a_japanese_path_with_blanks
 range_selection "$japanese_install"
 end_case
 
-# ---- Indicated points, Enter: point 1 is the height point, points 2 to 5 (0, 1500, 2400,
-# 5000 along x) are measured; the selection plays no part.
-new_case points_in_a_japanese_path_with_blanks
-if host_writes "$japanese_install/ruvodim_points.bat" points; then
-  run_batch "$japanese_install/ruvodim_points.bat" Return
-  expect_answer_of_cli "$japanese_install" --indicated
-  expect_dimensions "1500 2400 5000"
-fi
-end_case
-
 new_case range_in_a_path_with_ampersand_and_parentheses
 range_selection "$ampersand_install"
 end_case
 
+# ---- Indicated points, Enter: point 1 is the height point, the points from 2 on are
+# measured; the selection plays no part. Fewer than 98 are ended with [点指示終了]; with 98
+# the host stops asking at point 99 by itself.
+indicated_points() {  # indicated_points MEASURED
+  local launcher=$japanese_install/ruvodim_points.bat
+  host_writes "$launcher" $(($1 + 1)) || return
+  if [ "$1" -lt 98 ]; then
+    [ "$(tail -n 1 "$case_dir/prompts.txt")" = "［点指示終了］" ] || fail "the drafter could not end with [点指示終了]"
+  fi
+  run_batch "$launcher" Return
+  expect_quiet_console
+  expect_answer_of_cli "$japanese_install" --indicated
+  expect_dimensions "$(values_to $(($1 + 1)))"
+}
+
+for measured in 2 12 98; do
+  new_case "points_${measured}_measured"
+  indicated_points "$measured"
+  end_case
+done
+
 # ---- Esc: the exchange file stays byte for byte as the host wrote it, the settings too.
 new_case escape_leaves_the_host_file
 cp "$japanese_install/ruvodim.dat" "$case_dir/settings.before"
-if host_writes "$japanese_install/ruvodim_range.bat" range; then
+if host_writes "$japanese_install/ruvodim_range.bat" 1; then
   run_batch "$japanese_install/ruvodim_range.bat" Escape
   cmp -s "$case_dir/answer.txt" "$case_dir/host.txt" || fail "the exchange file was changed"
   cmp -s "$japanese_install/ruvodim.dat" "$case_dir/settings.before" || fail "the settings file was changed"
 fi
+end_case
+
+# ---- A "%" in the folder's name: the batch file cannot find the program through its own
+# folder ("%~dp0" loses the "%"), so it says why on the console and waits for a key instead
+# of silently starting nothing. The host's file stays as it was, which the host reports as
+# not executed.
+new_case percent_in_the_folder_name_is_told
+percent_install=$(install "$work/100% 図面")
+if host_writes "$percent_install/ruvodim_range.bat" 1; then
+  (cd "$work/elsewhere" &&
+    timeout -k 5 60 wine "$(windows_path "$percent_install/ruvodim_range.bat")" < /dev/null > "$case_dir/console.txt" 2>&1)
+  iconv -f CP932 -t UTF-8 "$case_dir/console.txt" 2>/dev/null | grep -q '^ruvodim.exe がこのバッチファイルと同じフォルダに見つかりません。' ||
+    fail "the console does not say that the program was not found: $(head -c 300 "$case_dir/console.txt" | tr '\r\n' '  ')"
+  cmp -s "$percent_install/JWC_TEMP.TXT" "$case_dir/host.txt" || fail "the exchange file was changed"
+fi
+end_case
+
+# ---- An update: a later version unpacked where the earlier one was replaces the program,
+# the launchers and the readme in the same folder and keeps the settings the program saved,
+# so the next run draws at once.
+new_case update_over_the_old_folder
+update_parent="$work/更新 (版)"
+update_install=$(install "$update_parent")
+range_selection "$update_install"
+cp "$update_install/ruvodim.dat" "$case_dir/settings.saved"
+later=$case_dir/later
+mkdir -p "$later"
+(cd "$later" && cmake -E tar xf "$zip")
+LC_ALL=C sed -i "1s/$version/$version.1/" "$later/ruvodim/readme.txt"
+(cd "$later" && cmake -E tar cf "$case_dir/ruvodim-$version.1.zip" --format=zip ruvodim)
+(cd "$update_parent" && cmake -E tar xf "$case_dir/ruvodim-$version.1.zip")
+[ "$(ls "$update_parent")" = ruvodim ] || fail "unpacking the later version made: $(ls "$update_parent" | tr '\n' ' ')"
+cmp -s "$update_install/readme.txt" "$later/ruvodim/readme.txt" || fail "the readme was not replaced"
+cmp -s "$update_install/ruvodim.dat" "$case_dir/settings.saved" || fail "the settings were not kept"
+range_selection "$update_install"
 end_case
 
 echo "host: $passed passed, $failures failed in $((SECONDS - started)) s"

@@ -40,7 +40,7 @@ TEST(LauncherFiles, DecodeAsCodePage932WithAJapaneseMemo) {
     EXPECT_EQ(text.find(u'\uFFFD'), std::u16string::npos) << name;
     EXPECT_EQ(EncodeAnsi(text), bytes) << name;
     const std::u16string memo = text.substr(0, text.find(u"\r\n"));
-    EXPECT_EQ(memo.rfind(u"REM Ruvo－並列寸法線の作図（", 0), 0u) << name << ": " << Utf16ToUtf8(memo);
+    EXPECT_EQ(memo.rfind(u"@REM Ruvo－並列寸法線の作図（", 0), 0u) << name << ": " << Utf16ToUtf8(memo);
   }
 }
 

@@ -56,4 +56,18 @@ TEST_F(VersionResource, FixedFileVersionIsTheProjectVersion) {
   EXPECT_EQ(info->dwProductVersionLS, info->dwFileVersionLS);
 }
 
+// The manifest names the program's assembly with the project's version, as Windows and the
+// tools that read manifests show it.
+TEST(ProgramManifest, NamesTheProjectVersion) {
+  HMODULE program = LoadLibraryExW(kProgram, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+  ASSERT_NE(found, nullptr) << "no manifest";
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(program, found)));
+  const std::string manifest(bytes, SizeofResource(program, found));
+  FreeLibrary(program);
+  const std::string identity = "name=\"Ruvodim.Ruvodim\" version=\"" RUVODIM_VERSION_TEXT ".0\"";
+  EXPECT_NE(manifest.find(identity), std::string::npos) << manifest.substr(0, 300);
+}
+
 }  // namespace
