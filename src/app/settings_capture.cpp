@@ -1,6 +1,6 @@
 #include "app/settings_capture.h"
 
-#include "util/number_text.h"
+#include "app/dialog_number.h"
 #include "util/strings.h"
 
 namespace {
@@ -13,9 +13,9 @@ DimSettings CaptureDimSettings(const DialogValues& values) {
   DimSettings settings;
   settings.start_marker = values.ComboBox1;
   settings.end_marker = values.ComboBox2;
-  settings.marker_scale = StrToFloatZ(values.Edit1);
-  settings.arrow_length = StrToFloatZ(values.Edit7);
-  settings.arrow_angle = StrToFloatZ(values.Edit8);
+  settings.marker_scale = DialogNumberOrZero(values.Edit1);
+  settings.arrow_length = DialogNumberOrZero(values.Edit7);
+  settings.arrow_angle = DialogNumberOrZero(values.Edit8);
   settings.text_type = values.ComboBox3;
   settings.prefix = UnlessBlank(values.Edit2);
   settings.suffix = UnlessBlank(values.Edit3);
@@ -27,11 +27,11 @@ DimSettings CaptureDimSettings(const DialogValues& values) {
   settings.add_unit = values.CheckBox2;
   settings.full_width = values.CheckBox3;
   settings.dim_entity = values.CheckBox4;
-  settings.text_distance = StrToFloatZ(values.Edit4);
-  settings.clearance = StrToFloatZ(values.Edit5);
-  settings.overshoot = StrToFloatZ(values.Edit6);
-  settings.reverse_overshoot = StrToFloatZ(values.Edit9);
-  settings.line_pitch = StrToFloatZ(values.Edit10);
+  settings.text_distance = DialogNumberOrZero(values.Edit4);
+  settings.clearance = DialogNumberOrZero(values.Edit5);
+  settings.overshoot = DialogNumberOrZero(values.Edit6);
+  settings.reverse_overshoot = DialogNumberOrZero(values.Edit9);
+  settings.line_pitch = DialogNumberOrZero(values.Edit10);
   settings.narrow_gap = values.RadioGroup3;
   settings.take_near_ends = values.CheckBox5;
   settings.take_far_ends = values.CheckBox6;

@@ -1,19 +1,20 @@
 #include "app/validation.h"
 
-#include "util/number_text.h"
+#include "app/dialog_number.h"
 
 namespace {
 
 ValidationFailure Fail(ControlId control, const char16_t* message) { return {control, message}; }
 
-// Whether the number in text passes a check that bounds its field. A text that is not a
-// number counts as 0, as everywhere in the dialog. A number too large for a double
-// ("1e999", "-1e999") fails every bound, whichever its sign: it is no usable length, scale,
-// angle or distance, and the run could only receive it as 0 or as infinity, neither of
-// which is what the drafter typed.
+// Whether the number in text passes the check of its field. A text that is not a number
+// ("abc", "1,5", "5mm") fails every check: read as 0 it would pass the checks that allow 0
+// and stack every dimension line on the first one, without a word and in every later run.
+// So does a number too large for a double ("1e999", "-1e999"), whichever its sign: the run
+// could only receive it as 0 or as infinity, neither of which is what the drafter typed.
 template <class Check>
 bool Within(const std::u16string& text, Check passes) {
-  return !RealOverflows(text) && passes(StrToFloatZ(text));
+  const std::optional<double> number = DialogNumber(text);
+  return number && passes(*number);
 }
 
 }  // namespace
@@ -40,5 +41,8 @@ std::optional<ValidationFailure> ValidateForOk(const DialogValues& v) {
   if (!Within(v.Edit6, not_negative)) return Fail(ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい");
   if (!Within(v.Edit9, not_negative)) return Fail(ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい");
   if (!Within(v.Edit10, not_negative)) return Fail(ControlId::Edit10, u"寸法線の間隔を入力して下さい");
+  // Any number will do for the text's distance from its line (a negative one puts the
+  // text on the other side); only a text that is no number is refused.
+  if (!Within(v.Edit4, [](double) { return true; })) return Fail(ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい");
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
-// What OK checks before the dialog closes: fourteen checks in a fixed order, the first
-// failure reported with its message and the control that gets the focus.
+// What OK checks before the dialog closes: fifteen checks in a fixed order, the first
+// failure reported with its message and the control that gets the focus. A number box
+// whose text is no number (DialogNumber) fails its check.
 #pragma once
 
 #include <optional>

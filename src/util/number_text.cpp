@@ -289,6 +289,13 @@ double StrToFloatZ(std::u16string_view s) {
   return ConvertAscii(heap.data(), heap.data() + heap.size());
 }
 
+bool IsRealText(std::u16string_view s) {
+  if (CopyRealSyntax(s, nullptr, 0) > 0) return true;
+  std::size_t i = SkipBlanks(s, 0);
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+  return s.substr(i) == u".";
+}
+
 bool RealOverflows(std::u16string_view s) {
   std::string ascii(CopyRealSyntax(s, nullptr, 0), '\0');
   if (ascii.empty()) return false;

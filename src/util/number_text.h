@@ -27,6 +27,11 @@ std::u16string IntToText(int n);
 // infinity ever comes out of a text.
 double StrToFloatZ(std::u16string_view s);
 
+// True when s is a real of StrToFloatZ's syntax, so that it reads as the number it shows
+// and not as the 0 of a text that is not a number. A lone "." (after blanks and a sign) is
+// such a real, worth 0.
+bool IsRealText(std::u16string_view s);
+
 // True when s is a real of StrToFloatZ's syntax whose value lies beyond the largest double,
 // either sign ("1e999", "-1e999"), which StrToFloatZ reads as 0. A value too small for a
 // double ("1e-999") is no overflow: it reads as 0 or nearly 0 and is that small.

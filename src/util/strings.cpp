@@ -54,6 +54,12 @@ void AppendWithoutControls(std::u16string& out, std::u16string_view s) {
 
 bool IsBlankText(std::u16string_view s) { return std::all_of(s.begin(), s.end(), IsBlankUnit); }
 
+std::u16string_view TrimBlanks(std::u16string_view s) {
+  while (!s.empty() && IsBlankUnit(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlankUnit(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 bool IsHalfWidthChar(std::u16string_view c) { return !c.empty() && IsHalfWidthUnit(c[0]); }
 
 int SurrogateKind(std::u16string_view c) { return c.empty() ? 0 : SurrogateKindOf(c[0]); }

@@ -30,6 +30,10 @@ void AppendWithoutControls(std::u16string& out, std::u16string_view s);
 // True when StripBlanks(s) would be empty, without building it.
 bool IsBlankText(std::u16string_view s);
 
+// s without the units StripBlanks removes at its start and at its end; those between
+// other units stay.
+std::u16string_view TrimBlanks(std::u16string_view s);
+
 // True for U+0020 .. U+007E and U+FF61 .. U+FF9F (the first unit of c decides; an empty
 // text is not half-width).
 bool IsHalfWidthChar(std::u16string_view c);

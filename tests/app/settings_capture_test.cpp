@@ -38,7 +38,7 @@ TEST(CaptureDimSettings, ReadsEveryControlOnce) {
   EXPECT_EQ(s.arrow_length, 1000);
   EXPECT_EQ(s.arrow_angle, 179.9);
   EXPECT_EQ(s.reverse_overshoot, 3);
-  EXPECT_EQ(s.line_pitch, 0);  // a trailing blank makes it no number
+  EXPECT_EQ(s.line_pitch, 12);  // a trailing blank is no part of the number
   EXPECT_EQ(s.zero_display, 1);
   EXPECT_EQ(s.unit, 1);
   EXPECT_EQ(s.narrow_gap, 2);

@@ -46,6 +46,9 @@ TEST(Validation, TheFirstFailingCheckNamesItsControlAndMessage) {
       {"overshoot", [](DialogValues& v) { v.Edit6 = u"-1"; }, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい"},
       {"reverse", [](DialogValues& v) { v.Edit9 = u"-1"; }, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい"},
       {"pitch", [](DialogValues& v) { v.Edit10 = u"-1"; }, ControlId::Edit10, u"寸法線の間隔を入力して下さい"},
+      {"text distance", [](DialogValues& v) { v.Edit4 = u"abc"; }, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい"},
+      {"order: step 14 before 15", [](DialogValues& v) { v.Edit10 = u"-1"; v.Edit4 = u"abc"; }, ControlId::Edit10,
+       u"寸法線の間隔を入力して下さい"},
       {"order: step 1 before 6", [](DialogValues& v) { v.ComboBox1 = -1; v.ComboBox3 = -1; }, ControlId::ComboBox1,
        u"始点側の端点・矢印を指定して下さい"},
       {"order: step 5 before 6", [](DialogValues& v) { v.Edit8 = u"0"; v.ComboBox3 = -1; }, ControlId::Edit8,
@@ -88,13 +91,46 @@ TEST(Validation, ANumberTooLargeForADoubleIsOutOfRange) {
       EXPECT_EQ(failure->message, b.message) << Utf16ToUtf8(text);
     }
   }
-  // The largest double itself is a number like any other; a field no check bounds keeps
-  // any text, and the run reads an overflow there as 0, never as infinity.
+  // The largest double itself is a number like any other.
   DialogValues values = Passing();
   values.Edit5 = u"1.7976931348623157e308";
-  values.Edit4 = u"1e999";
+  values.Edit4 = u"-1.7976931348623157e308";
   EXPECT_FALSE(ValidateForOk(values).has_value());
-  EXPECT_EQ(CaptureDimSettings(values).text_distance, 0);
+}
+
+// A box whose text is no number fails its own check, with its message, even where 0 would
+// pass (read as 0, "5mm" in 寸法線の間隔 stacked every dimension line on the first one).
+// Blanks around a number, which nobody sees, are no part of it, in the check and in the run.
+TEST(Validation, ATextThatIsNoNumberFailsItsBoxsCheck) {
+  const struct {
+    std::u16string DialogValues::*field;
+    ControlId control;
+  } boxes[] = {
+      {&DialogValues::Edit1, ControlId::Edit1}, {&DialogValues::Edit7, ControlId::Edit7},
+      {&DialogValues::Edit8, ControlId::Edit8}, {&DialogValues::Edit5, ControlId::Edit5},
+      {&DialogValues::Edit6, ControlId::Edit6}, {&DialogValues::Edit9, ControlId::Edit9},
+      {&DialogValues::Edit10, ControlId::Edit10}, {&DialogValues::Edit4, ControlId::Edit4},
+  };
+  for (const auto& box : boxes) {
+    for (const char16_t* text : {u"abc", u"５", u"1,5", u"5mm", u"5 5", u"", u"\u3000", u"1e999"}) {
+      DialogValues values = Passing();
+      values.*box.field = text;
+      const auto failure = ValidateForOk(values);
+      ASSERT_TRUE(failure.has_value()) << Utf16ToUtf8(ControlName(box.control)) << " " << Utf16ToUtf8(text);
+      EXPECT_EQ(failure->control, box.control) << Utf16ToUtf8(text);
+    }
+    for (const char16_t* text : {u"5 ", u" 5", u"\t5\u3000", u"5.", u".5e1"}) {
+      DialogValues values = Passing();
+      values.*box.field = text;
+      EXPECT_FALSE(ValidateForOk(values).has_value()) << Utf16ToUtf8(ControlName(box.control)) << " " << Utf16ToUtf8(text);
+    }
+  }
+  DialogValues values = Passing();
+  values.Edit10 = u"7 ";
+  values.Edit4 = u"\u3000-1.5";
+  const DimSettings settings = CaptureDimSettings(values);
+  EXPECT_EQ(settings.line_pitch, 7);
+  EXPECT_EQ(settings.text_distance, -1.5);
 }
 
 TEST(Validation, BoundsAndUncheckedFields) {
@@ -102,8 +138,8 @@ TEST(Validation, BoundsAndUncheckedFields) {
       [](DialogValues& v) { v.Edit7 = u"1000"; },
       [](DialogValues& v) { v.Edit8 = u"179.9"; },
       [](DialogValues& v) { v.Edit1 = u"0.01"; },
-      [](DialogValues& v) { v.Edit5 = u"abc"; },  // reads as 0
-      [](DialogValues& v) { v.Edit4 = u"-3"; },   // never checked
+      [](DialogValues& v) { v.Edit5 = u"0"; },
+      [](DialogValues& v) { v.Edit4 = u"-3"; },  // any number
       [](DialogValues& v) { v.Edit10 = u"0"; },
   };
   for (const auto& change : passing) {

@@ -288,7 +288,8 @@ case_too_few_points() {
 }
 
 # ---- OK checks the values in a fixed order and stops at the first that fails, with its
-# message and the focus on that control. One dialog for all fourteen checks: each row makes
+# message and the focus on that control. One dialog for all fifteen checks (and a text that
+# is no number where 0 would pass): each row makes
 # its control fail in the real window, presses Enter, reads the message box and the focus,
 # sees the control unchanged, and mends it so that the next row reaches its own check. Edit
 # boxes fail by typing; the lists start without a selection from a settings file that holds
@@ -310,6 +311,8 @@ Edit5|-0.1|計測点と寸法補助線の距離　を入力して下さい|2
 Edit6|-1|寸法補助線のはみ出し距離　を入力して下さい|2
 Edit9|-2|逆矢印の寸法はみだし距離　を入力して下さい|2
 Edit10|-0.5|寸法線の間隔を入力して下さい|5
+Edit10|5mm|寸法線の間隔を入力して下さい|5
+Edit4|1,5|寸法値と水平線との距離を入力して下さい|0.5
 ROWS
 }
 

@@ -73,6 +73,18 @@ TEST(StrToFloatZ, ReadsTheRealSyntaxOrZero) {
   EXPECT_FALSE(std::signbit(StrToFloatZ(u"abc")));
 }
 
+// Which texts read as the number they show, and which read as 0 only because they are no
+// number: the dialog refuses the second kind.
+TEST(IsRealText, TheRealSyntaxWhateverItsValue) {
+  for (const char16_t* real : {u"2.5", u" -1e3", u"+.5e1", u"5.", u".", u"-.", u"0", u"1e999", u"1e-400"}) {
+    EXPECT_TRUE(IsRealText(real)) << Utf16ToUtf8(real);
+  }
+  for (const char16_t* other : {u"", u" ", u"3 ", u"1,5", u"1e", u"abc", u"0x10", u"inf", u"--1", u"1.2.3", u"\t1",
+                                u"\uFF15", u"5mm", u"..", u"e5"}) {
+    EXPECT_FALSE(IsRealText(other)) << Utf16ToUtf8(other);
+  }
+}
+
 // Which texts the dialog must treat as too large: beyond the largest double, either sign,
 // however the digits are written. Too small, zero, in range or not a number is no overflow.
 TEST(RealOverflows, OnlyValuesBeyondTheLargestDouble) {

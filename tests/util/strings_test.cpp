@@ -28,6 +28,9 @@ TEST(Strings, StripBlanksRemovesBlanksIdeographicSpacesAndControls) {
   EXPECT_EQ(StripBlanks(u"\x7F\u00A0"), u"\x7F\u00A0");
   EXPECT_TRUE(IsBlankText(u" \u3000\t"));
   EXPECT_FALSE(IsBlankText(u" x "));
+  EXPECT_EQ(TrimBlanks(u" \u3000\t5 5\r\n "), u"5 5");
+  EXPECT_EQ(TrimBlanks(u" \u3000 "), u"");
+  EXPECT_EQ(TrimBlanks(u"\u00A05"), u"\u00A05");
 }
 
 TEST(Strings, CharacterClasses) {
