@@ -24,9 +24,10 @@ exe=$build/src/app/win32/ruvodim.exe
 cli=$build/src/app/cli/ruvodim-cli.exe
 probe_exe=$build/tests/e2e-probe.exe
 ime_hook=$build/tests/e2e-ime-hook.dll
+planted_dll=$build/tests/ruvodim-planted.dll
 data=$root/tests/data/program
 work=$build/e2e
-for file in "$exe" "$cli" "$probe_exe" "$ime_hook"; do
+for file in "$exe" "$cli" "$probe_exe" "$ime_hook" "$planted_dll"; do
   [ -f "$file" ] || { echo "e2e: $file is missing: build the windows preset first" >&2; exit 1; }
 done
 
@@ -443,9 +444,28 @@ case_placement_far() { placement placement_far 5000 5000 bottom-right Escape; }
 case_placement_negative() { placement placement_negative -3000 -2000 top-left Return; }
 case_placement_hanging() { placement placement_hanging 800 300 kept Escape; }
 
+# ---- A program unpacked into a downloads folder may find DLLs beside it there. Copies of
+# a DLL that leaves a file when it is loaded, named as DLLs the process loads or might, lie
+# beside the program: a whole confirmed run loads none of them.
+planted_dll_names="shcore shell32 shlwapi uxtheme version comctl32 imm32 dwmapi msimg32 propsys"
+case_dlls_beside_the_program() {
+  new_case dlls_beside_the_program two_lines_three_indicated.txt
+  local name
+  for name in $planted_dll_names; do cp "$planted_dll" "$case_dir/$name.dll"; done
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  expected_answer > "$case_dir/expected.answer"
+  start_dialog || return
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  for name in $planted_dll_names; do
+    [ ! -e "$case_dir/$name.dll.loaded" ] || fail "$name.dll beside the program was loaded"
+  done
+}
+
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
-  validations placement_far placement_negative placement_hanging; do
+  validations placement_far placement_negative placement_hanging dlls_beside_the_program; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

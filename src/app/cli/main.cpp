@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "app/cli/commands.h"
+#include "platform/dll_search.h"
 #include "util/utf.h"
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
+  RestrictDllSearchToSystem();
   CliArgs args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i], argv[i] + std::wstring_view(argv[i]).size());
   return CliMain(args);
