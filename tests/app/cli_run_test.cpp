@@ -11,6 +11,7 @@
 #include "platform/file_fault.h"
 #include "util/utf.h"
 #include "support/cli_capture.h"
+#include "support/paused_clock.h"
 #include "support/test_files.h"
 
 namespace {
@@ -62,42 +63,54 @@ TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()), 1);
 }
 
-// An answer that could not be saved is no success: exit 5, and stderr says what is left of
-// the file, so the user knows whether the host will find its own selection there.
+// An answer that could not be saved is no success: exit 5, and stderr says why and what is
+// left of the file: the host's own file as it was (which the host reports as a run not
+// done), "hq" when the host's bytes could not be written back, or less.
 TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
   const std::string answer_path = Utf16ToUtf8(dir() + u"/JWC_TEMP.TXT");
+  using enum FileStep;
   const struct {
     FileStep faults;
-    const char* left;
-    const char* bytes;  // nullptr: no file
+    FileStep held;  // held for good by another program
+    const char* said;
+    const char* bytes;  // nullptr: no file; "host": the host's file
   } cases[] = {
-      {FileStep::kCreate | FileStep::kOpenInPlace, "no file is left there", nullptr},
-      {FileStep::kCreate | FileStep::kWriteInPlace | FileStep::kRemove, "it could not be removed and was left empty", ""},
-      {FileStep::kCreate | FileStep::kOpenInPlace | FileStep::kRemove,
-       "it could be neither written nor removed and still holds what it held", "host"},
+      {kCreate | kOpenInPlace, kNone, "the folder is not writable; it is left as it was", "host"},
+      {kCreate | kWriteInPlace, kNone, "it could not be written; it is left as it was", "host"},
+      {kNone, kReplace | kOpenInPlace, "the file is in use by another program; it is left as it was", "host"},
+      {kCreate | kWriteInPlace | kRestore, kNone,
+       "it could not be written; it holds only the line hq, which the host takes for nothing done", "hq\r\n"},
+      {kCreate | kWriteInPlace | kRestore | kWriteFallback, kNone, "it could not be written; no file is left there",
+       nullptr},
+      {kCreate | kWriteInPlace | kRestore | kWriteFallback | kRemove, kNone,
+       "it could not be written; it could not be removed and was left empty", ""},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(exchange());
     Host("three_points.txt");
     CliResult result{};
     {
+      ScopedPausedClock time;
       ScopedFileFault fault(c.faults);
+      ScopedFileHold hold(c.held, kHeldForGood);
       result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1"});
     }
-    EXPECT_EQ(result.exit_code, 5) << c.left;
-    EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + answer_path + " (" + c.left + ")\n");
+    EXPECT_EQ(result.exit_code, 5) << c.said;
+    EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + answer_path + " (" + c.said + ")\n");
     if (c.bytes == nullptr) {
-      EXPECT_FALSE(std::filesystem::exists(exchange())) << c.left;
+      EXPECT_FALSE(std::filesystem::exists(exchange())) << c.said;
     } else {
-      EXPECT_EQ(ReadBytes(exchange()), std::string(c.bytes) == "host" ? host_bytes_ : c.bytes) << c.left;
+      EXPECT_EQ(ReadBytes(exchange()), std::string(c.bytes) == "host" ? host_bytes_ : c.bytes) << c.said;
     }
   }
   // --out in a folder that does not exist: nothing is written, the host's file stays.
+  std::filesystem::remove(exchange());
+  Host("three_points.txt");
   const std::filesystem::path nowhere = dir_ / "no-such-folder" / "answer.txt";
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", nowhere.u16string()});
   EXPECT_EQ(result.exit_code, 5);
-  EXPECT_EQ(result.err,
-            "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) + " (no file is left there)\n");
+  EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) +
+                            " (it could not be written; no file is left there)\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
@@ -121,7 +134,7 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
   saved.values.ComboBox3 = 1;
   saved.values.CheckBox7 = true;
   const std::filesystem::path settings = dir_ / "ruvodim.dat";
-  ASSERT_TRUE(SaveSettingsFile(settings.u16string(), saved));
+  ASSERT_TRUE(Saved(SaveSettingsFile(settings.u16string(), saved)));
   const std::filesystem::path out = dir_ / "answer.txt";
   const CliResult result = RunCli(RunRunCommand,
                                    {u"--dir", dir(), u"--settings", settings.u16string(), u"--out", out.u16string()});
