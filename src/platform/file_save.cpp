@@ -91,7 +91,7 @@ bool Rewrite(WritableFile& file, const ProduceBytes& produce, bool fault) {
 }
 
 // A temporary file that could not be used goes; one another program keeps open is waited
-// for.
+// for, and should it stay, the next start removes it (RemoveStaleTemporaryFiles).
 void RemoveTemporary(Save& save, const std::u16string& temporary) {
   save.budget().Try(FileStep::kNone, [&temporary] { return Delete(temporary); });
 }

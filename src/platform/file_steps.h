@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_retry.h"
 
@@ -66,3 +67,9 @@ bool SetReadOnly(const std::u16string& path, bool read_only);
 std::u16string TemporaryPathFor(const std::u16string& path);
 
 unsigned long ThisProcessId();
+// Whether a process with this id runs on this machine now.
+bool ProcessIsRunning(unsigned long id);
+// The files beside path whose names are path's name, a dot, anything and ".tmp": what
+// follows that dot, as "1234.tmp" for "JWC_TEMP.TXT.1234.tmp". Empty when the folder cannot
+// be read.
+std::vector<std::u16string> TemporaryNameEndings(const std::u16string& path);

@@ -133,6 +133,12 @@ constexpr bool Saved(SaveResult result) {
 SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules);
 SaveResult SaveFile(const std::u16string& path, std::string_view bytes, const SaveRules& rules);
 
+// Removes what saves of path left behind when their run ended half way (killed, or the
+// machine turned off): the files "<path>.<process id>.tmp" whose process no longer runs,
+// or is this one, whose saves have not begun when it is called at the start. A file that
+// another program keeps open is left alone; nothing is waited for. Never throws.
+void RemoveStaleTemporaryFiles(const std::u16string& path);
+
 // Deletes the file at path, waiting as a read does while another program holds it; false
 // when that fails or path is empty.
 bool DeleteFileAt(const std::u16string& path);

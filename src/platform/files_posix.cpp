@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_fault.h"
 #include "platform/file_retry.h"
@@ -164,6 +167,33 @@ bool SetReadOnly(const std::u16string& path, bool read_only) {
 }
 
 unsigned long ThisProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+bool ProcessIsRunning(unsigned long id) {
+  if (id == 0 || id > static_cast<unsigned long>(INT_MAX)) return false;
+  // Signal 0 only asks; a process of another user answers EPERM, and runs all the same.
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
+
+std::vector<std::u16string> TemporaryNameEndings(const std::u16string& path) {
+  std::vector<std::u16string> endings;
+  const std::string native = NativePath(path);
+  const std::size_t slash = native.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+  const std::string name_and_dot = native.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+  DIR* directory = ::opendir(folder.c_str());
+  if (directory == nullptr) return endings;
+  struct Closer {
+    DIR* directory;
+    ~Closer() { ::closedir(directory); }
+  } closer{directory};
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string_view file = entry->d_name;
+    if (file.size() > name_and_dot.size() && file.starts_with(name_and_dot) && file.ends_with(".tmp")) {
+      endings.push_back(Utf8ToUtf16(file.substr(name_and_dot.size())));
+    }
+  }
+  return endings;
+}
 
 std::u16string ExecutablePath() {
   std::string buffer(PATH_MAX, '\0');

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_fault.h"
 #include "platform/file_retry.h"
@@ -89,6 +90,21 @@ FileError ReplaceableNow(const std::wstring& path) {
   FileHandle file(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.ok() ? FileError::kNone : ErrorOfLastCall(path);
+}
+
+struct SearchHandle {
+  explicit SearchHandle(HANDLE found) : handle(found) {}
+  ~SearchHandle() {
+    if (handle != INVALID_HANDLE_VALUE) FindClose(handle);
+  }
+  SearchHandle(const SearchHandle&) = delete;
+  SearchHandle& operator=(const SearchHandle&) = delete;
+  HANDLE handle;
+};
+
+std::u16string FileNameOf(const std::u16string& path) {
+  const std::size_t separator = path.find_last_of(u"\\/");
+  return separator == std::u16string::npos ? path : path.substr(separator + 1);
 }
 
 }  // namespace
@@ -244,6 +260,36 @@ bool SetReadOnly(const std::u16string& path, bool read_only) {
 }
 
 unsigned long ThisProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessIsRunning(unsigned long id) {
+  if (id > MAXDWORD) return false;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+  // A process that is there but not ours to look at runs all the same.
+  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
+
+std::vector<std::u16string> TemporaryNameEndings(const std::u16string& path) {
+  std::vector<std::u16string> endings;
+  const std::u16string name_and_dot = FileNameOf(path) + u".";
+  WIN32_FIND_DATAW found{};
+  const SearchHandle search(FindFirstFileExW(SystemPath(path + u".*.tmp").c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0));
+  if (search.handle == INVALID_HANDLE_VALUE) return endings;
+  do {
+    const std::u16string file = FromWide(found.cFileName);
+    // The pattern also matches short 8.3 names; the long name must begin with path's name
+    // (in any case, as the file system compares names).
+    const bool ours = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && file.size() > name_and_dot.size() &&
+                      CompareStringOrdinal(found.cFileName, static_cast<int>(name_and_dot.size()),
+                                           ToWide(name_and_dot).c_str(), static_cast<int>(name_and_dot.size()),
+                                           TRUE) == CSTR_EQUAL;
+    if (ours) endings.push_back(file.substr(name_and_dot.size()));
+  } while (FindNextFileW(search.handle, &found));
+  return endings;
+}
 
 std::u16string ExecutablePath() {
   std::wstring buffer(MAX_PATH, L'\0');

@@ -11,6 +11,7 @@
 #include "platform/file_fault.h"
 #include "util/utf.h"
 #include "support/cli_capture.h"
+#include "support/other_process.h"
 #include "support/paused_clock.h"
 #include "support/test_files.h"
 
@@ -112,6 +113,24 @@ TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
   EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) +
                             " (it could not be written; no file is left there)\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+
+// A run killed while it saved left its temporary file beside JWC_TEMP.TXT; the next run
+// removes it before it reads, and leaves that of a run still going on.
+TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
+  Host("three_points.txt");
+  OtherProcess running;
+  OtherProcess killed;
+  killed.End();
+  const std::string killed_file = "JWC_TEMP.TXT." + std::to_string(killed.Id()) + ".tmp";
+  const std::string running_file = "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".tmp";
+  std::ofstream(dir_ / killed_file.c_str(), std::ios::binary) << "part of an answer";
+  std::ofstream(dir_ / running_file.c_str(), std::ios::binary) << "part of an answer";
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / killed_file.c_str()));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / running_file.c_str()));
 }
 
 TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {

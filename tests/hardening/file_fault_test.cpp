@@ -17,6 +17,7 @@
 #include "exchange/model_dump.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
+#include "support/other_process.h"
 #include "support/paused_clock.h"
 #include "support/program_folder.h"
 #include "support/save_result.h"
@@ -136,6 +137,30 @@ TEST(FileFaults, AHeldExchangeFileIsWaitedForOrLeftAsTheHostWroteIt) {
     EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << c.attempts;
     EXPECT_LE(time.clock.waited(), kSaveWaitBudget.count());
   }
+}
+
+// A run killed while it saved left its temporary files beside the exchange file and the
+// settings; the next dialog removes them when it opens, and leaves those of a run that
+// still goes on.
+TEST(FileFaults, TheDialogRemovesWhatAKilledRunLeft) {
+  ProgramFolder folder("fault_killed_run");
+  folder.PutExchange(u"two_lines_three_indicated.txt");
+  folder.PutSettings({10, 20, Confirmable()});
+  OtherProcess running;
+  OtherProcess killed;
+  killed.End();
+  const std::u16string killed_id = Utf8ToUtf16(std::to_string(killed.Id()));
+  const std::u16string running_id = Utf8ToUtf16(std::to_string(running.Id()));
+  for (const std::u16string& name : {u"JWC_TEMP.TXT." + killed_id + u".tmp", u"ruvodim.dat." + killed_id + u".tmp",
+                                     u"JWC_TEMP.TXT." + running_id + u".tmp"}) {
+    ASSERT_TRUE(ReplaceFileContents(folder.File(name.c_str()), "part of an answer"));
+  }
+  FakeDialogView view;
+  TForm1 form(view, folder.Exe(), PointSource::kSelection);
+  form.FormShow();
+  EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat",
+                                                   "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".tmp"}));
+  EXPECT_EQ(form.JG->EntN, 2);
 }
 
 // Closing after OK saves twice: first the answer, then the settings. Either save, or both,

@@ -145,6 +145,7 @@ int RunRunCommand(const CliArgs& args) {
   if (std::optional<ArgsProblem> problem = ParseRunArgs(args, options)) return ReportProblem(*problem);
   TJGdata jg;
   const std::u16string exchange_path = InFolder(options.dir, kExchangeFileName);
+  RemoveStaleTemporaryFiles(exchange_path);
   if (!jg.ReadTempFile(exchange_path)) return CannotRead("run", exchange_path);
   jg.S_Init();
   if (std::optional<ValidationFailure> failure = ValidateForOk(options.values)) {
