@@ -133,6 +133,22 @@ TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / running_file.c_str()));
 }
 
+#ifdef _WIN32
+// An extended-length folder ("\\?\Z:\...") takes the system's path as written, so the file
+// name is joined with "\": "/" there once made the exchange file unreadable.
+TEST_F(CliRun, AnExtendedLengthFolderIsTakenAsItIs) {
+  Host("three_points.txt");
+  const std::u16string extended = u"\\\\?\\" + std::filesystem::absolute(dir_.path()).make_preferred().u16string();
+  const CliResult result =
+      RunCli(RunRunCommand, {u"--dir", extended, u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
+  const CliResult missing = RunCli(RunRunCommand, {u"--dir", extended + u"\\none", u"--set", u"CheckBox7=1"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "ruvodim-cli run: cannot read " + Utf16ToUtf8(extended) + "\\none\\JWC_TEMP.TXT\n");
+}
+#endif
+
 TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   Host("single_point.txt");
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1"});

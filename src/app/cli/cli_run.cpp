@@ -48,9 +48,12 @@ int ReportProblem(const ArgsProblem& problem) {
   return kExitUsage;
 }
 
+// name in the folder dir. An extended-length folder ("\\?\C:\...") is taken by Windows as it
+// is written, so only "\" may follow it; any other takes "/" on every system.
 std::u16string InFolder(const std::u16string& dir, std::u16string_view name) {
   std::u16string path = dir;
-  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += u'/';
+  const char16_t separator = dir.starts_with(u"\\\\?\\") ? u'\\' : u'/';
+  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += separator;
   path += name;
   return path;
 }
