@@ -1,7 +1,8 @@
 // Another program that holds a file for a moment (a virus scanner, a sync client) makes a
 // step fail as "in use". The step is tried again after pauses growing by 25 ms, ten times
 // at most, and the steps of one save share one budget of 2.2 s. Here the holds come from
-// file_fault.h and the time from a clock that moves only when a retry pauses.
+// file_fault.h and the time from a clock that moves only when a retry pauses;
+// tests/platform/held_files.sh holds real files under Wine.
 #include <gtest/gtest.h>
 
 #include <chrono>
