@@ -7,6 +7,7 @@
 #include "app/settings_file.h"
 #include "app/text_type_items.h"
 #include "app/validation.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ void TForm1::FormShow() {
   view_.SetStatusText(u"");
   OKflag = false;
   JG = std::make_unique<TJGdata>();
+  // Temporary files that an earlier run, killed while saving, left beside the two files.
+  RemoveStaleTemporaryFiles(ExchangePathFor(executable_path_));
+  RemoveStaleTemporaryFiles(DatFile);
   JG->OpenTempFile(ExchangePathFor(executable_path_));
   JG->S_Init();
   // Built before the settings are applied, so the saved index selects in this list.

@@ -13,8 +13,8 @@ class TJGdata;
 
 struct ConfirmedRun {
   DimRunOutcome outcome;
-  // How the answer was saved (Saved() tells whether it is in place); nothing when there
-  // was nothing to save.
+  // How the answer was saved (Saved() tells whether it is in place) or, when it was not,
+  // what is left of the file and why; nothing when there was nothing to save.
   std::optional<SaveResult> answer;
 };
 

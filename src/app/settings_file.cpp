@@ -138,6 +138,8 @@ std::string SettingsFileBytes(const DialogSettings& settings) {
   return bytes;
 }
 
-bool SaveSettingsFile(const std::u16string& path, const DialogSettings& settings) {
-  return Saved(SaveFile(path, SettingsFileBytes(settings), IfNotSaved::kKeepOld));
+SaveResult SaveSettingsFile(const std::u16string& path, const DialogSettings& settings) {
+  // The bytes are made inside the save, so a failure to make them (memory) is a failed
+  // write like any other.
+  return SaveFile(path, [&settings](const PutBytes& put) { return put(SettingsFileBytes(settings)); }, SaveRules{});
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/dialog_values.h"
+#include "platform/files.h"
 
 struct DialogSettings {
   int Fmx = 50;  // window left edge, screen pixels
@@ -37,8 +38,10 @@ bool ReadSettingsFile(const std::u16string& path, DialogSettings& settings);
 std::string SettingsFileBytes(const DialogSettings& settings);
 
 // Saves SettingsFileBytes to path: in one step, or in place in a folder that takes no new
-// file (SaveFile with IfNotSaved::kKeepOld). When the new settings cannot be written whole,
-// the file that was there stays as it was wherever that can be done (a transient failure
-// must not cost the user the settings of earlier runs), else it is removed or emptied,
-// which the next run reads as no settings. The result says whether the new file is in place.
-bool SaveSettingsFile(const std::u16string& path, const DialogSettings& settings);
+// file (SaveFile). When the new settings cannot be written whole, the file that was there
+// stays as it was wherever that can be done (a transient failure must not cost the user the
+// settings of earlier runs), else it is removed or emptied, which the next run reads as no
+// settings. A read-only file is a deliberate lock (an office's shared settings): it is kept
+// and not written, with SaveFailure::kFileReadOnly. The result says whether the new file is
+// in place (Saved) and, if not, what is left and why.
+SaveResult SaveSettingsFile(const std::u16string& path, const DialogSettings& settings);

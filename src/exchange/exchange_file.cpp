@@ -21,6 +21,11 @@ namespace {
 // Pieces of this size are read and decoded at a time; a file never sits in memory whole.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
+// The host reports a file whose first line is "hq" as not run (未実行) and leaves the
+// drawing as it was: what the file must say when our answer could not be saved and the
+// host's own lines could not be put back either.
+constexpr std::string_view kNothingDone = "hq\r\n";
+
 }  // namespace
 
 // The lines are parsed as they are read: ASCII lines from their bytes, the others decoded.
@@ -153,5 +158,8 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
 }
 
 SaveResult TJGdata::SaveAnswerFile(const std::u16string& fn) const {
-  return SaveFile(fn, [this](const PutBytes& put) { return ProduceAnswer(put); }, IfNotSaved::kRemove);
+  // The host writes the file anew before every start, so a read-only mark on it was never
+  // meant as a lock.
+  const SaveRules rules{.replace_read_only = true, .fallback = kNothingDone};
+  return SaveFile(fn, [this](const PutBytes& put) { return ProduceAnswer(put); }, rules);
 }

@@ -3,7 +3,7 @@
 //
 // Nothing here throws or reports an error: reading never fails (a malformed number is 0,
 // an unknown line is ignored), output commands drop degenerate geometry silently, and file
-// problems leave the defaults (reading) or no answer file at all (writing).
+// problems leave the defaults (reading) or the host's own file (writing).
 #pragma once
 
 #include <array>
@@ -19,7 +19,7 @@
 
 class LineReader;
 class ModelDump;
-enum class SaveResult;  // platform/files.h
+struct SaveResult;  // platform/files.h
 
 class TJGdata {
  public:
@@ -146,9 +146,12 @@ class TJGdata {
   // always false.
   bool SaveTempFile(const std::u16string& fn);
   // Writes the answer to fn whole, in one step or, in a folder that takes no new file, in
-  // place; when neither works the file is removed, or emptied when it may not be removed,
-  // so the host never reads its own selection or half an answer back as our answer
-  // (SaveFile with IfNotSaved::kRemove). The buffer is kept either way.
+  // place (SaveFile). A read-only mark on fn is taken away first. When the answer cannot be
+  // saved, fn stays as the host wrote it, so the host reports the run as not done and the
+  // drawing stays as it was: untouched, or written back from its bytes should an in-place
+  // write have begun; failing that it holds the single line "hq" (the host's "nothing
+  // done"), and only when even that cannot be written is it removed (or emptied). The
+  // result says what is left and why the save failed. The buffer is kept either way.
   SaveResult SaveAnswerFile(const std::u16string& fn) const;
   // The bytes SaveTempFile writes, whole; empty (no answer has no bytes) when lines kept in
   // the answer's scratch file could not be read back.

@@ -1,4 +1,9 @@
 // Files by UTF-16 path. Nothing here throws; every operation says whether it worked.
+//
+// On Windows a path may be given in the extended-length form ("\\?\C:\folder\file", only
+// "\" between names); any other path whose full form comes near the 260-character limit is
+// turned into that form for the system, so a long folder never stops a file or its
+// temporary file from being made.
 #pragma once
 
 #include <cstddef>
@@ -9,10 +14,16 @@
 // True when a file exists at path (links followed); false for the empty path.
 bool PathIsFile(const std::u16string& path);
 
-// Reads a file from its start to its end, piece by piece.
+class RetryBudget;  // file_retry.h
+
+// Reads a file from its start to its end, piece by piece. A file that another program holds
+// for a moment (a virus scanner, a sync client) is waited for, about 1.5 s at most, before
+// it counts as unreadable.
 class FileReader {
  public:
   explicit FileReader(const std::u16string& path);
+  // Opened as one step of a save, within the waiting left to that save.
+  FileReader(const std::u16string& path, RetryBudget& budget);
   ~FileReader();
   FileReader(const FileReader&) = delete;
   FileReader& operator=(const FileReader&) = delete;
@@ -25,6 +36,7 @@ class FileReader {
   long long Size() const;
 
  private:
+  void Open(const std::u16string& path, RetryBudget& budget);
   // Whether the next read may go ahead: false once a read fault (file_fault.h) strikes.
   bool ReadAllowed() {
     if (reads_left_ == 0) return false;
@@ -32,11 +44,11 @@ class FileReader {
     return true;
   }
 
-  void* handle_;
+  void* handle_ = nullptr;
   int reads_left_ = -1;  // reads that succeed before a read fault strikes; -1 without one
 };
 
-// Reads the whole file into bytes. False when it cannot be opened or read.
+// Reads the whole file into bytes. False when it cannot be opened or read (bytes empty).
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 
 // Receives the bytes of a file piece by piece, in order; false when a piece could not be
@@ -44,51 +56,91 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 using PutBytes = std::function<bool(std::string_view piece)>;
 // Produces the bytes of a file: hands them to put in order and returns false as soon as put
 // does. A save may run it more than once (once for each way it tries), and every run must
-// give the same bytes.
+// give the same bytes. A producer that throws (std::bad_alloc while it builds a piece) has
+// failed, as one that returns false: the save catches it.
 using ProduceBytes = std::function<bool(const PutBytes& put)>;
 
 // Writes the bytes into a new temporary file in the folder of path, flushes it to the disk
-// and then puts it in the place of path in one step. On any failure the temporary file is
-// removed, path is left as it was, and the result is false.
+// and then puts it in the place of path in one step. On any failure, and for a read-only
+// file, the temporary file is removed, path is left as it was, and the result is false.
 bool ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 
-// What a save does when the new bytes cannot be put in place whole.
-enum class IfNotSaved {
-  kRemove,   // a stale file must not stay: remove it (the answer to the host)
-  kKeepOld,  // the old file is better than none: keep it (the settings)
+// How a save treats the file it replaces.
+struct SaveRules {
+  // A read-only file: kept as a deliberate lock, not written (false); or a mark nobody meant,
+  // cleared so that the file is replaced (true). Read-only is the read-only attribute on
+  // Windows and a mode without any write permission bit on POSIX, whoever runs the program.
+  bool replace_read_only = false;
+  // Written instead when nothing else can be: an in-place write had begun, failed, and the
+  // old bytes could not be written back. Empty: the file is removed then (emptied where it
+  // may not be removed).
+  std::string_view fallback;
 };
 
-enum class SaveResult {
-  kReplaced,        // saved: the new file took the place of the old one in one step
-  kWrittenInPlace,  // saved: the folder took no new file, so the old one was emptied and written
-  kOldKept,         // not saved; the file is as it was before the save, or absent as it was
-  kRemoved,         // not saved; no file is left at path
-  kEmptied,         // not saved; the file could not be removed and was left empty
-  kLeftAsItWas,     // not saved; the file could be neither written nor removed
+// What a save left at its path.
+enum class SaveOutcome {
+  kReplaced,         // saved: the new file took the place of the old one in one step
+  kWrittenInPlace,   // saved: the folder took no new file, so the old one was emptied and written
+  kOldKept,          // not saved; the file is as it was before the save, or absent as it was
+  kFallbackWritten,  // not saved; the old bytes were lost and the rules' fallback bytes written
+  kRemoved,          // not saved; the old bytes were lost and no file is left at path
+  kEmptied,          // not saved; the old bytes were lost and the file could only be emptied
+  kPartlyWritten,    // not saved; the file could be neither written back, emptied nor removed
+                     // (or the save ran out of memory between steps: what it holds is unknown)
+};
+
+// Why a save did not save: what the user can be told.
+enum class SaveFailure {
+  kNone,               // it saved
+  kFolderNotWritable,  // the rights refuse what the save needs: a new file there, writing the file
+  kFileInUse,          // another program held the file longer than the save waits
+  kFileReadOnly,       // the file is read-only and the rules keep it so
+  kOther,              // writing failed (a full disk, a producer that failed) or no path
+};
+
+struct SaveResult {
+  SaveOutcome outcome;
+  SaveFailure failure = SaveFailure::kNone;
+
+  friend bool operator==(const SaveResult&, const SaveResult&) = default;
 };
 
 // Whether the new bytes are in place, whole.
 constexpr bool Saved(SaveResult result) {
-  return result == SaveResult::kReplaced || result == SaveResult::kWrittenInPlace;
+  return result.outcome == SaveOutcome::kReplaced || result.outcome == SaveOutcome::kWrittenInPlace;
 }
 
-// Saves a file so that path ends up holding the new bytes whole, or what if_not_saved asks:
-//  1. A temporary file beside path, flushed and renamed over it (ReplaceFileContents).
-//  2. When the temporary file cannot be created or the rename is refused (a folder where
-//     one may change files but not create them, a target that may not be replaced), path
-//     itself is opened without truncating it and, once open, emptied and written.
-//  3. When neither way saves the bytes: with kRemove the file is removed, or when even that
-//     is refused (on POSIX removing needs the same right as creating) emptied, so no stale
-//     or half-written file is left where it can be helped; with kKeepOld the old bytes,
-//     read before an in-place write, are written back, and only when that fails too is the
-//     file removed (or emptied). A failed write or flush of the temporary file means the
-//     disk itself failed, so no in-place write follows it: that would only risk the old
-//     file for a write as likely to fail.
-// Never throws; no temporary file stays behind.
-SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, IfNotSaved if_not_saved);
-SaveResult SaveFile(const std::u16string& path, std::string_view bytes, IfNotSaved if_not_saved);
+// Saves a file so that path ends up holding the new bytes whole, or else what it held:
+//  0. A read-only file is kept (SaveFailure::kFileReadOnly), unless the rules have the mark
+//     cleared; then it is set again should the old file stay.
+//  1. A temporary file beside path ("<path>.<process id>.tmp") is written, flushed, given
+//     the look of path (its attributes and creation time on Windows, its mode on POSIX)
+//     and put in its place in one step (ReplaceFileW, which also keeps the security
+//     settings, or MoveFileExW where it refuses; rename on POSIX).
+//  2. When the temporary file cannot be created or put in place (a folder where one may
+//     change files but not create them, a target that may not be replaced), the old bytes
+//     are read and path itself is opened without truncating it and, once open, emptied and
+//     written.
+//  3. When neither way saves the bytes, the old file stays: untouched, or written back from
+//     its bytes should the in-place write have begun. Only when that fails too are the
+//     rules' fallback bytes written, and when even that fails (or there are none), the
+//     file is removed, or emptied where it may not be removed. A failed write or flush of
+//     the temporary file means the disk itself failed, so no in-place write follows it:
+//     that would only risk the old file for a write as likely to fail.
+// Every opening, creating, renaming and removing is tried again while another program holds
+// the file (file_retry.h), within about 2.2 s for the whole save. Never throws; no
+// temporary file stays behind unless another program keeps it open.
+SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules);
+SaveResult SaveFile(const std::u16string& path, std::string_view bytes, const SaveRules& rules);
 
-// Deletes the file at path; false when that fails or path is empty.
+// Removes what saves of path left behind when their run ended half way (killed, or the
+// machine turned off): the files "<path>.<process id>.tmp" whose process no longer runs,
+// or is this one, whose saves have not begun when it is called at the start. A file that
+// another program keeps open is left alone; nothing is waited for. Never throws.
+void RemoveStaleTemporaryFiles(const std::u16string& path);
+
+// Deletes the file at path, waiting as a read does while another program holds it; false
+// when that fails or path is empty.
 bool DeleteFileAt(const std::u16string& path);
 
 // Full path of the running executable.

@@ -1,20 +1,51 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_fault.h"
+#include "platform/file_retry.h"
 #include "platform/file_steps.h"
 #include "platform/files.h"
+#include "platform/long_path.h"
 #include "util/utf.h"
 
 namespace {
 
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
 std::string NativePath(const std::u16string& path) { return Utf16ToUtf8(path); }
+
+bool HasNoWriteBit(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & kWriteBits) == 0;
+}
+
+// What errno says about waiting after a call on path failed. POSIX has no sharing modes:
+// only a busy file may pass; the rights never change by waiting.
+FileError ErrorOf(int error, const std::string& path) {
+  switch (error) {
+    case EBUSY:
+    case ETXTBSY:
+      return FileError::kInUse;
+    case EACCES:
+    case EPERM:
+      return HasNoWriteBit(path) ? FileError::kReadOnly : FileError::kForbidden;
+    case EROFS:
+      return FileError::kForbidden;
+    default:
+      return FileError::kOther;
+  }
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -28,19 +59,23 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string TemporaryPathFor(const std::string& target) {
-  return target + "." + std::to_string(::getpid()) + ".tmp";
-}
+int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
 }  // namespace
 
-FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
-  if (path.empty()) return;
-  const FileStep fault = ReadFault();
-  if (Fails(fault, FileStep::kOpen)) return;
-  if (Fails(fault, FileStep::kRead)) reads_left_ = 1;
-  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) handle_ = new int(fd);
+std::u16string SystemPathOf(const std::u16string& path) { return path; }
+
+FileError OpenForReading(const std::u16string& path, void*& handle) {
+  const std::string native = NativePath(path);
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ErrorOf(errno, native);
+  int* kept = new (std::nothrow) int(fd);
+  if (kept == nullptr) {
+    ::close(fd);
+    return FileError::kOther;
+  }
+  handle = kept;
+  return FileError::kNone;
 }
 
 FileReader::~FileReader() {
@@ -72,85 +107,92 @@ bool PathIsFile(const std::u16string& path) {
   return ::stat(NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-  bytes.clear();
-  if (path.empty() || ReadFault() != FileStep::kNone) return false;
-  int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+WritableFile::~WritableFile() { Close(); }
+
+FileError WritableFile::Create(const std::u16string& path) {
+  const std::string native = NativePath(path);
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrorOf(errno, native);
+  handle_ = fd;
+  return FileError::kNone;
+}
+
+FileError WritableFile::OpenInPlace(const std::u16string& path) {
+  const std::string native = NativePath(path);
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrorOf(errno, native);
+  handle_ = fd;
+  return FileError::kNone;
+}
+
+bool WritableFile::Write(std::string_view bytes) { return ok() && WriteAll(Descriptor(handle_), bytes); }
+
+bool WritableFile::Flush() { return ok() && ::fsync(Descriptor(handle_)) == 0; }
+
+bool WritableFile::Empty() {
+  return ok() && ::ftruncate(Descriptor(handle_), 0) == 0 && ::lseek(Descriptor(handle_), 0, SEEK_SET) == 0;
+}
+
+void WritableFile::TakeLookOf(const std::u16string& target) {
+  struct stat look {};
+  if (!ok() || ::stat(NativePath(target).c_str(), &look) != 0) return;
+  ::fchmod(Descriptor(handle_), look.st_mode & 07777);
+}
+
+bool WritableFile::Close() {
+  if (!ok()) return true;
+  const bool closed = ::close(Descriptor(handle_)) == 0;
+  handle_ = kNoHandle;
+  return closed;
+}
+
+FileError MoveOver(const std::u16string& from, const std::u16string& to) {
+  const std::string target = NativePath(to);
+  return ::rename(NativePath(from).c_str(), target.c_str()) == 0 ? FileError::kNone : ErrorOf(errno, target);
+}
+
+FileError Delete(const std::u16string& path) {
+  const std::string native = NativePath(path);
+  return ::unlink(native.c_str()) == 0 ? FileError::kNone : ErrorOf(errno, native);
+}
+
+bool IsReadOnly(const std::u16string& path) { return !path.empty() && HasNoWriteBit(NativePath(path)); }
+
+bool SetReadOnly(const std::u16string& path, bool read_only) {
+  const std::string native = NativePath(path);
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[1 << 16];
-  bool ok = true;
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
+  if (::stat(native.c_str(), &info) != 0) return false;
+  const mode_t mode = read_only ? info.st_mode & ~kWriteBits : info.st_mode | S_IWUSR;
+  return ::chmod(native.c_str(), mode & 07777) == 0;
+}
+
+unsigned long ThisProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+bool ProcessIsRunning(unsigned long id) {
+  if (id == 0 || id > static_cast<unsigned long>(INT_MAX)) return false;
+  // Signal 0 only asks; a process of another user answers EPERM, and runs all the same.
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
+
+std::vector<std::u16string> TemporaryNameEndings(const std::u16string& path) {
+  std::vector<std::u16string> endings;
+  const std::string native = NativePath(path);
+  const std::size_t slash = native.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+  const std::string name_and_dot = native.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+  DIR* directory = ::opendir(folder.c_str());
+  if (directory == nullptr) return endings;
+  struct Closer {
+    DIR* directory;
+    ~Closer() { ::closedir(directory); }
+  } closer{directory};
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string_view file = entry->d_name;
+    if (file.size() > name_and_dot.size() && file.starts_with(name_and_dot) && file.ends_with(".tmp")) {
+      endings.push_back(Utf8ToUtf16(file.substr(name_and_dot.size())));
     }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(fd);
-  if (!ok) bytes.clear();
-  return ok;
-}
-
-TemporaryWay SaveThroughTemporary(const std::u16string& path, const ProduceBytes& produce, FileStep faults) {
-  const std::string target = NativePath(path);
-  const std::string temporary = TemporaryPathFor(target);
-  if (Fails(faults, FileStep::kCreate)) return TemporaryWay::kNotCreated;
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return TemporaryWay::kNotCreated;
-  // A failed write leaves a partly written temporary file behind it, as a full disk does.
-  bool written = WritePieces(produce, [fd](std::string_view piece) { return WriteAll(fd, piece); },
-                             Fails(faults, FileStep::kWrite));
-  written = written && !Fails(faults, FileStep::kFlush) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written) {
-    ::unlink(temporary.c_str());
-    return TemporaryWay::kNotWritten;
-  }
-  if (Fails(faults, FileStep::kReplace) || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return TemporaryWay::kRenameRefused;
-  }
-  return TemporaryWay::kReplaced;
-}
-
-InPlaceFile::InPlaceFile(const std::u16string& path, FileStep faults) {
-  if (path.empty() || Fails(faults, FileStep::kOpenInPlace)) return;
-  const int fd = ::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd >= 0) handle_ = new int(fd);
-}
-
-InPlaceFile::~InPlaceFile() { Close(); }
-
-bool InPlaceFile::ok() const { return handle_ != nullptr; }
-
-bool InPlaceFile::Rewrite(const ProduceBytes& produce, bool fault) {
-  if (!Empty()) return false;
-  const int fd = *static_cast<int*>(handle_);
-  return WritePieces(produce, [fd](std::string_view piece) { return WriteAll(fd, piece); }, fault) &&
-         ::fsync(fd) == 0;
-}
-
-bool InPlaceFile::Empty() {
-  if (handle_ == nullptr) return false;
-  const int fd = *static_cast<int*>(handle_);
-  return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
-}
-
-void InPlaceFile::Close() {
-  if (handle_ == nullptr) return;
-  ::close(*static_cast<int*>(handle_));
-  delete static_cast<int*>(handle_);
-  handle_ = nullptr;
-}
-
-bool DeleteFileAt(const std::u16string& path) {
-  if (path.empty()) return false;
-  return ::unlink(NativePath(path).c_str()) == 0;
+  return endings;
 }
 
 std::u16string ExecutablePath() {

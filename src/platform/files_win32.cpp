@@ -1,14 +1,23 @@
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_fault.h"
+#include "platform/file_retry.h"
 #include "platform/file_steps.h"
 #include "platform/files.h"
+#include "platform/long_path.h"
 #include "platform/win32_text.h"
 
 namespace {
+
+// The attributes a replaced file keeps. Read-only is not among them: a save reaches the
+// replace only when the file is not read-only or the mark has been taken away.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 class FileHandle {
  public:
@@ -29,6 +38,36 @@ class FileHandle {
   HANDLE handle_;
 };
 
+std::wstring SystemPath(const std::u16string& path) { return ToWide(SystemPathOf(path)); }
+
+HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+bool HasReadOnlyMark(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+// What the error of the call that just failed on path says about waiting. Another program
+// that holds the file gives a sharing or lock violation, and often access denied too (a
+// rename over a file open elsewhere, a file being deleted), so access denied may pass as
+// well, unless the file is read-only.
+FileError ErrorOfLastCall(const std::wstring& path) {
+  switch (GetLastError()) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+      return FileError::kInUse;
+    case ERROR_ACCESS_DENIED:
+      return HasReadOnlyMark(path) ? FileError::kReadOnly : FileError::kDenied;
+    case ERROR_WRITE_PROTECT:
+      return FileError::kForbidden;
+    default:
+      return FileError::kOther;
+  }
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
@@ -39,20 +78,56 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-std::wstring TemporaryPathFor(const std::wstring& target) {
-  return target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+FileError RenameOver(const std::wstring& from, const std::wstring& to) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FileError::kNone;
+  return ErrorOfLastCall(to);
+}
+
+// Whether the file at path may be replaced now: ReplaceFileW opens it for deleting, which a
+// program that shares it with no one prevents. Asked first because Wine's ReplaceFileW,
+// meeting such a hold, leaves a file of its own ("rf....tmp") beside it.
+FileError ReplaceableNow(const std::wstring& path) {
+  FileHandle file(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.ok() ? FileError::kNone : ErrorOfLastCall(path);
+}
+
+struct SearchHandle {
+  explicit SearchHandle(HANDLE found) : handle(found) {}
+  ~SearchHandle() {
+    if (handle != INVALID_HANDLE_VALUE) FindClose(handle);
+  }
+  SearchHandle(const SearchHandle&) = delete;
+  SearchHandle& operator=(const SearchHandle&) = delete;
+  HANDLE handle;
+};
+
+std::u16string FileNameOf(const std::u16string& path) {
+  const std::size_t separator = path.find_last_of(u"\\/");
+  return separator == std::u16string::npos ? path : path.substr(separator + 1);
 }
 
 }  // namespace
 
-FileReader::FileReader(const std::u16string& path) : handle_(nullptr) {
-  if (path.empty()) return;
-  const FileStep fault = ReadFault();
-  if (Fails(fault, FileStep::kOpen)) return;
-  if (Fails(fault, FileStep::kRead)) reads_left_ = 1;
-  HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file != INVALID_HANDLE_VALUE) handle_ = file;
+std::u16string SystemPathOf(const std::u16string& path) {
+  if (path.empty() || IsExtendedLength(path)) return path;
+  const std::wstring wide = ToWide(path);
+  const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return path;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed || !NeedsExtendedLength(length)) return path;
+  full.resize(length);
+  return ExtendedLengthForm(FromWide(full));
+}
+
+FileError OpenForReading(const std::u16string& path, void*& handle) {
+  const std::wstring wide = SystemPath(path);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return ErrorOfLastCall(wide);
+  handle = file;
+  return FileError::kNone;
 }
 
 FileReader::~FileReader() {
@@ -63,10 +138,16 @@ bool FileReader::ok() const { return handle_ != nullptr; }
 
 long long FileReader::Read(char* buffer, std::size_t capacity) {
   if (handle_ == nullptr || !ReadAllowed()) return -1;
+  const HANDLE file = static_cast<HANDLE>(handle_);
   const DWORD chunk = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
   DWORD got = 0;
-  if (!ReadFile(static_cast<HANDLE>(handle_), buffer, chunk, &got, nullptr)) return -1;
-  return got;
+  // A program that has locked a range of the file (LockFileEx) lets go as a hold does.
+  RetryBudget budget(kReadWaitBudget);
+  const FileError error = budget.Try(FileStep::kRead, [&] {
+    if (ReadFile(file, buffer, chunk, &got, nullptr)) return FileError::kNone;
+    return GetLastError() == ERROR_LOCK_VIOLATION ? FileError::kInUse : FileError::kOther;
+  });
+  return error == FileError::kNone ? static_cast<long long>(got) : -1;
 }
 
 long long FileReader::Size() const {
@@ -77,7 +158,7 @@ long long FileReader::Size() const {
 
 bool PathIsFile(const std::u16string& path) {
   if (path.empty()) return false;
-  const std::wstring wide = ToWide(path);
+  const std::wstring wide = SystemPath(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -90,86 +171,124 @@ bool PathIsFile(const std::u16string& path) {
          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-  bytes.clear();
-  if (path.empty() || ReadFault() != FileStep::kNone) return false;
-  FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.ok()) return false;
-  LARGE_INTEGER size{};
-  if (GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-  char buffer[1 << 16];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
-      bytes.clear();
-      return false;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, got);
+WritableFile::~WritableFile() { Close(); }
+
+FileError WritableFile::Create(const std::u16string& path) {
+  const std::wstring wide = SystemPath(path);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const FileError error = ErrorOfLastCall(wide);
+    // A name no file has yet, refused: the folder's rights, which no waiting changes. A
+    // file of that name left over may be held for a moment.
+    const bool name_free = GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
+    return error == FileError::kDenied && name_free ? FileError::kForbidden : error;
   }
-  return true;
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  return FileError::kNone;
 }
 
-TemporaryWay SaveThroughTemporary(const std::u16string& path, const ProduceBytes& produce, FileStep faults) {
-  const std::wstring target = ToWide(path);
-  const std::wstring temporary = TemporaryPathFor(target);
-  if (Fails(faults, FileStep::kCreate)) return TemporaryWay::kNotCreated;
-  FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.ok()) return TemporaryWay::kNotCreated;
-  // A failed write leaves a partly written temporary file behind it, as a full disk does.
-  const HANDLE handle = file.get();
-  bool written = WritePieces(produce, [handle](std::string_view piece) { return WriteAll(handle, piece); },
-                             Fails(faults, FileStep::kWrite));
-  written = written && !Fails(faults, FileStep::kFlush) && FlushFileBuffers(handle) != 0;
-  written = file.Close() && written;
-  if (!written) {
-    DeleteFileW(temporary.c_str());
-    return TemporaryWay::kNotWritten;
-  }
-  if (Fails(faults, FileStep::kReplace) ||
-      MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    DeleteFileW(temporary.c_str());
-    return TemporaryWay::kRenameRefused;
-  }
-  return TemporaryWay::kReplaced;
-}
-
-InPlaceFile::InPlaceFile(const std::u16string& path, FileStep faults) {
-  if (path.empty() || Fails(faults, FileStep::kOpenInPlace)) return;
+FileError WritableFile::OpenInPlace(const std::u16string& path) {
+  const std::wstring wide = SystemPath(path);
   // OPEN_ALWAYS opens without truncating; readers may share the file while it is written.
-  HANDLE file = CreateFileW(ToWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) handle_ = file;
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return ErrorOfLastCall(wide);
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  return FileError::kNone;
 }
 
-InPlaceFile::~InPlaceFile() { Close(); }
+bool WritableFile::Write(std::string_view bytes) { return ok() && WriteAll(AsHandle(handle_), bytes); }
 
-bool InPlaceFile::ok() const { return handle_ != nullptr; }
+bool WritableFile::Flush() { return ok() && FlushFileBuffers(AsHandle(handle_)) != 0; }
 
-bool InPlaceFile::Rewrite(const ProduceBytes& produce, bool fault) {
-  if (!Empty()) return false;
-  const HANDLE handle = static_cast<HANDLE>(handle_);
-  return WritePieces(produce, [handle](std::string_view piece) { return WriteAll(handle, piece); }, fault) &&
-         FlushFileBuffers(handle) != 0;
-}
-
-bool InPlaceFile::Empty() {
-  if (handle_ == nullptr) return false;
-  const HANDLE handle = static_cast<HANDLE>(handle_);
+bool WritableFile::Empty() {
+  if (!ok()) return false;
   LARGE_INTEGER start{};
-  return SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0;
+  return SetFilePointerEx(AsHandle(handle_), start, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(AsHandle(handle_)) != 0;
 }
 
-void InPlaceFile::Close() {
-  if (handle_ == nullptr) return;
-  CloseHandle(static_cast<HANDLE>(handle_));
-  handle_ = nullptr;
+void WritableFile::TakeLookOf(const std::u16string& target) {
+  WIN32_FILE_ATTRIBUTE_DATA look{};
+  if (!ok() || !GetFileAttributesExW(SystemPath(target).c_str(), GetFileExInfoStandard, &look)) return;
+  FILE_BASIC_INFO basic{};  // times left 0 stay as they are
+  basic.CreationTime.LowPart = look.ftCreationTime.dwLowDateTime;
+  basic.CreationTime.HighPart = static_cast<LONG>(look.ftCreationTime.dwHighDateTime);
+  const DWORD kept = look.dwFileAttributes & kKeptAttributes;
+  basic.FileAttributes = kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+  SetFileInformationByHandle(AsHandle(handle_), FileBasicInfo, &basic, sizeof basic);
 }
 
-bool DeleteFileAt(const std::u16string& path) {
-  if (path.empty()) return false;
-  return DeleteFileW(ToWide(path).c_str()) != 0;
+bool WritableFile::Close() {
+  if (!ok()) return true;
+  const bool closed = CloseHandle(AsHandle(handle_)) != 0;
+  handle_ = kNoHandle;
+  return closed;
+}
+
+FileError MoveOver(const std::u16string& from, const std::u16string& to) {
+  const std::wstring source = SystemPath(from);
+  const std::wstring target = SystemPath(to);
+  if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return RenameOver(source, target);
+  if (const FileError held = ReplaceableNow(target); held != FileError::kNone) return held;
+  // ReplaceFileW keeps what the old file had beyond its bytes: its security settings,
+  // attributes, creation time, short name and streams.
+  if (ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+                   nullptr, nullptr)) {
+    return FileError::kNone;
+  }
+  const FileError error = ErrorOfLastCall(target);
+  if (error == FileError::kInUse || error == FileError::kReadOnly) return error;
+  // Where ReplaceFileW refuses (a file system that cannot, the old file moved away but the
+  // new one not moved in), the rename alone puts the new file in place.
+  return RenameOver(source, target);
+}
+
+FileError Delete(const std::u16string& path) {
+  const std::wstring wide = SystemPath(path);
+  return DeleteFileW(wide.c_str()) ? FileError::kNone : ErrorOfLastCall(wide);
+}
+
+bool IsReadOnly(const std::u16string& path) { return !path.empty() && HasReadOnlyMark(SystemPath(path)); }
+
+bool SetReadOnly(const std::u16string& path, bool read_only) {
+  const std::wstring wide = SystemPath(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  DWORD wanted = read_only ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+  if (wanted == 0) wanted = FILE_ATTRIBUTE_NORMAL;
+  return SetFileAttributesW(wide.c_str(), wanted) != 0;
+}
+
+unsigned long ThisProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessIsRunning(unsigned long id) {
+  if (id > MAXDWORD) return false;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+  // A process that is there but not ours to look at runs all the same.
+  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
+
+std::vector<std::u16string> TemporaryNameEndings(const std::u16string& path) {
+  std::vector<std::u16string> endings;
+  const std::u16string name_and_dot = FileNameOf(path) + u".";
+  WIN32_FIND_DATAW found{};
+  const SearchHandle search(FindFirstFileExW(SystemPath(path + u".*.tmp").c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0));
+  if (search.handle == INVALID_HANDLE_VALUE) return endings;
+  do {
+    const std::u16string file = FromWide(found.cFileName);
+    // The pattern also matches short 8.3 names; the long name must begin with path's name
+    // (in any case, as the file system compares names).
+    const bool ours = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && file.size() > name_and_dot.size() &&
+                      CompareStringOrdinal(found.cFileName, static_cast<int>(name_and_dot.size()),
+                                           ToWide(name_and_dot).c_str(), static_cast<int>(name_and_dot.size()),
+                                           TRUE) == CSTR_EQUAL;
+    if (ours) endings.push_back(file.substr(name_and_dot.size()));
+  } while (FindNextFileW(search.handle, &found));
+  return endings;
 }
 
 std::u16string ExecutablePath() {

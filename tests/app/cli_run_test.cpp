@@ -11,6 +11,8 @@
 #include "platform/file_fault.h"
 #include "util/utf.h"
 #include "support/cli_capture.h"
+#include "support/other_process.h"
+#include "support/paused_clock.h"
 #include "support/test_files.h"
 
 namespace {
@@ -62,44 +64,90 @@ TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()), 1);
 }
 
-// An answer that could not be saved is no success: exit 5, and stderr says what is left of
-// the file, so the user knows whether the host will find its own selection there.
+// An answer that could not be saved is no success: exit 5, and stderr says why and what is
+// left of the file: the host's own file as it was (which the host reports as a run not
+// done), "hq" when the host's bytes could not be written back, or less.
 TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
   const std::string answer_path = Utf16ToUtf8(dir() + u"/JWC_TEMP.TXT");
+  using enum FileStep;
   const struct {
     FileStep faults;
-    const char* left;
-    const char* bytes;  // nullptr: no file
+    FileStep held;  // held for good by another program
+    const char* said;
+    const char* bytes;  // nullptr: no file; "host": the host's file
   } cases[] = {
-      {FileStep::kCreate | FileStep::kOpenInPlace, "no file is left there", nullptr},
-      {FileStep::kCreate | FileStep::kWriteInPlace | FileStep::kRemove, "it could not be removed and was left empty", ""},
-      {FileStep::kCreate | FileStep::kOpenInPlace | FileStep::kRemove,
-       "it could be neither written nor removed and still holds what it held", "host"},
+      {kCreate | kOpenInPlace, kNone, "the folder is not writable; it is left as it was", "host"},
+      {kCreate | kWriteInPlace, kNone, "it could not be written; it is left as it was", "host"},
+      {kNone, kReplace | kOpenInPlace, "the file is in use by another program; it is left as it was", "host"},
+      {kCreate | kWriteInPlace | kRestore, kNone,
+       "it could not be written; it holds only the line hq, which the host takes for nothing done", "hq\r\n"},
+      {kCreate | kWriteInPlace | kRestore | kWriteFallback, kNone, "it could not be written; no file is left there",
+       nullptr},
+      {kCreate | kWriteInPlace | kRestore | kWriteFallback | kRemove, kNone,
+       "it could not be written; it could not be removed and was left empty", ""},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(exchange());
     Host("three_points.txt");
     CliResult result{};
     {
+      ScopedPausedClock time;
       ScopedFileFault fault(c.faults);
+      ScopedFileHold hold(c.held, kHeldForGood);
       result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1"});
     }
-    EXPECT_EQ(result.exit_code, 5) << c.left;
-    EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + answer_path + " (" + c.left + ")\n");
+    EXPECT_EQ(result.exit_code, 5) << c.said;
+    EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + answer_path + " (" + c.said + ")\n");
     if (c.bytes == nullptr) {
-      EXPECT_FALSE(std::filesystem::exists(exchange())) << c.left;
+      EXPECT_FALSE(std::filesystem::exists(exchange())) << c.said;
     } else {
-      EXPECT_EQ(ReadBytes(exchange()), std::string(c.bytes) == "host" ? host_bytes_ : c.bytes) << c.left;
+      EXPECT_EQ(ReadBytes(exchange()), std::string(c.bytes) == "host" ? host_bytes_ : c.bytes) << c.said;
     }
   }
   // --out in a folder that does not exist: nothing is written, the host's file stays.
+  std::filesystem::remove(exchange());
+  Host("three_points.txt");
   const std::filesystem::path nowhere = dir_ / "no-such-folder" / "answer.txt";
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", nowhere.u16string()});
   EXPECT_EQ(result.exit_code, 5);
-  EXPECT_EQ(result.err,
-            "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) + " (no file is left there)\n");
+  EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) +
+                            " (it could not be written; no file is left there)\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
+
+// A run killed while it saved left its temporary file beside JWC_TEMP.TXT; the next run
+// removes it before it reads, and leaves that of a run still going on.
+TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
+  Host("three_points.txt");
+  OtherProcess running;
+  OtherProcess killed;
+  killed.End();
+  const std::string killed_file = "JWC_TEMP.TXT." + std::to_string(killed.Id()) + ".tmp";
+  const std::string running_file = "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".tmp";
+  std::ofstream(dir_ / killed_file.c_str(), std::ios::binary) << "part of an answer";
+  std::ofstream(dir_ / running_file.c_str(), std::ios::binary) << "part of an answer";
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / killed_file.c_str()));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / running_file.c_str()));
+}
+
+#ifdef _WIN32
+// An extended-length folder ("\\?\Z:\...") takes the system's path as written, so the file
+// name is joined with "\": "/" there once made the exchange file unreadable.
+TEST_F(CliRun, AnExtendedLengthFolderIsTakenAsItIs) {
+  Host("three_points.txt");
+  const std::u16string extended = u"\\\\?\\" + std::filesystem::absolute(dir_.path()).make_preferred().u16string();
+  const CliResult result =
+      RunCli(RunRunCommand, {u"--dir", extended, u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
+  const CliResult missing = RunCli(RunRunCommand, {u"--dir", extended + u"\\none", u"--set", u"CheckBox7=1"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "ruvodim-cli run: cannot read " + Utf16ToUtf8(extended) + "\\none\\JWC_TEMP.TXT\n");
+}
+#endif
 
 TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   Host("single_point.txt");
@@ -121,7 +169,7 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
   saved.values.ComboBox3 = 1;
   saved.values.CheckBox7 = true;
   const std::filesystem::path settings = dir_ / "ruvodim.dat";
-  ASSERT_TRUE(SaveSettingsFile(settings.u16string(), saved));
+  ASSERT_TRUE(Saved(SaveSettingsFile(settings.u16string(), saved)));
   const std::filesystem::path out = dir_ / "answer.txt";
   const CliResult result = RunCli(RunRunCommand,
                                    {u"--dir", dir(), u"--settings", settings.u16string(), u"--out", out.u16string()});

@@ -155,8 +155,8 @@ TEST(NoCreateFolder, WritableFilesAreWrittenInPlace) {
 #endif
 }
 
-// Files the user may not write either can be neither saved nor removed: the host's file
-// stays as the host wrote it, and the command line says so instead of reporting success.
+// Files the user may not write either: the host's file stays as the host wrote it, the
+// settings as they were, and the command line says why instead of reporting success.
 TEST(NoCreateFolder, ReadOnlyFilesStayAndTheCommandLineSaysSo) {
 #ifdef _WIN32
   GTEST_SKIP() << "needs POSIX users and folder modes";
@@ -174,7 +174,7 @@ TEST(NoCreateFolder, ReadOnlyFilesStayAndTheCommandLineSaysSo) {
   ASSERT_TRUE(cli_run.has_value()) << skip_reason;
   EXPECT_EQ(cli_run->exit_code, kExitAnswerNotSaved);
   EXPECT_EQ(cli_run->err, "ruvodim-cli run: cannot save the answer to " + dialog.Path() +
-                              "/JWC_TEMP.TXT (it could be neither written nor removed and still holds what it held)\n");
+                              "/JWC_TEMP.TXT (the file is read-only; it is left as it was)\n");
   EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_file);
 #endif
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
+#include "support/save_result.h"
 #include "util/files.h"
 #include "util/utf.h"
 
@@ -84,7 +86,7 @@ TEST(SettingsFile, SaveAndLoadKeepEveryValue) {
   DialogSettings defaults;
   defaults.values.ComboBox3 = 0;
   for (const DialogSettings& settings : {Sample(), blanks, defaults}) {
-    ASSERT_TRUE(SaveSettingsFile(path, settings));
+    ASSERT_TRUE(Saved(SaveSettingsFile(path, settings)));
     ExpectSame(Loaded(path), settings, Utf16ToUtf8(settings.values.Edit2));
   }
   FileRemove(path);
@@ -218,21 +220,37 @@ TEST(SettingsFile, NoFileGivesThePositionFiftyAndKeepsTheValues) {
 // survive a failure at every step of the save, in place too (its old bytes written back).
 TEST(SettingsFile, AFailedSaveKeepsThePreviousSettings) {
   const std::u16string path = ScratchPath("ruvodim_settings_fault.dat");
-  ASSERT_TRUE(SaveSettingsFile(path, Sample()));
+  ASSERT_TRUE(Saved(SaveSettingsFile(path, Sample())));
   const std::string before = Contents(path);
   for (FileStep faults : {FileStep::kWrite, FileStep::kFlush, FileStep::kCreate | FileStep::kOpenInPlace,
                           FileStep::kCreate | FileStep::kWriteInPlace, FileStep::kReplace | FileStep::kWriteInPlace}) {
     ScopedFileFault fault(faults);
-    EXPECT_FALSE(SaveSettingsFile(path, DialogSettings{}));
+    EXPECT_FALSE(Saved(SaveSettingsFile(path, DialogSettings{})));
     EXPECT_EQ(Contents(path), before) << static_cast<unsigned>(faults);
   }
   ExpectSame(Loaded(path), Sample(), "after the failures");
   // A folder that takes no new file: the settings are written in place.
   {
     ScopedFileFault fault(FileStep::kCreate);
-    EXPECT_TRUE(SaveSettingsFile(path, DialogSettings{}));
+    EXPECT_TRUE(Saved(SaveSettingsFile(path, DialogSettings{})));
   }
   EXPECT_EQ(Contents(path), SettingsFileBytes(DialogSettings{}));
+  FileRemove(path);
+}
+
+// A read-only settings file is a lock an office puts on shared settings: it is neither
+// written nor replaced, and the save says why, so the dialog can stay silent about it. On
+// Linux read-only is the mode without write bits, even for root, who could write it.
+TEST(SettingsFile, AReadOnlyFileIsKeptAsALock) {
+  const std::u16string path = ScratchPath("ruvodim_settings_read_only.dat");
+  ASSERT_TRUE(Saved(SaveSettingsFile(path, Sample())));
+  const std::string before = Contents(path);
+  namespace fs = std::filesystem;
+  fs::permissions(fs::path(path), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(SaveSettingsFile(path, DialogSettings{}), (SaveResult{SaveOutcome::kOldKept, SaveFailure::kFileReadOnly}));
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_EQ(fs::status(fs::path(path)).permissions() & fs::perms::owner_write, fs::perms::none);
+  fs::permissions(fs::path(path), fs::perms::owner_all);
   FileRemove(path);
 }
 

@@ -164,20 +164,32 @@ TEST(ExchangeFile, AMissingFileLeavesEveryDefault) {
   EXPECT_EQ(DumpModelJson(data), fresh);
 }
 
-// The host must find either the whole answer or no file at all: never its own selection
-// read back as our answer.
-TEST(ExchangeFile, AFailedSaveLeavesNoFile) {
+// An answer that cannot be saved leaves the host's file as the host wrote it, so the host
+// reports the run as not done and leaves the drawing alone; when a write in place had begun
+// and the host's bytes could not be written back, the file holds "hq" (nothing done).
+TEST(ExchangeFile, AFailedSaveLeavesTheHostsFile) {
   const std::u16string path = ScratchPath("ruvodim_failed_save.txt");
-  for (FileStep faults : {FileStep::kWrite, FileStep::kFlush, FileStep::kCreate | FileStep::kOpenInPlace,
-                          FileStep::kCreate | FileStep::kWriteInPlace, FileStep::kReplace | FileStep::kWriteInPlace}) {
+  const struct {
+    FileStep faults;
+    SaveOutcome left;
+    const char* bytes;
+  } cases[] = {
+      {FileStep::kWrite, SaveOutcome::kOldKept, "hk 30\r\n"},
+      {FileStep::kFlush, SaveOutcome::kOldKept, "hk 30\r\n"},
+      {FileStep::kCreate | FileStep::kOpenInPlace, SaveOutcome::kOldKept, "hk 30\r\n"},
+      {FileStep::kCreate | FileStep::kWriteInPlace, SaveOutcome::kOldKept, "hk 30\r\n"},
+      {FileStep::kReplace | FileStep::kWriteInPlace, SaveOutcome::kOldKept, "hk 30\r\n"},
+      {FileStep::kReplace | FileStep::kWriteInPlace | FileStep::kRestore, SaveOutcome::kFallbackWritten, "hq\r\n"},
+  };
+  for (const auto& c : cases) {
     ASSERT_TRUE(ReplaceFileContents(path, "hk 30\r\n"));
     TJGdata data;
     data.SendMem(u"0 0 1 1");
     {
-      ScopedFileFault fault(faults);
-      EXPECT_EQ(data.SaveAnswerFile(path), SaveResult::kRemoved);
+      ScopedFileFault fault(c.faults);
+      EXPECT_EQ(data.SaveAnswerFile(path).outcome, c.left) << static_cast<unsigned>(c.faults);
     }
-    EXPECT_FALSE(FileThere(path)) << static_cast<unsigned>(faults);
+    EXPECT_EQ(Contents(path), c.bytes) << static_cast<unsigned>(c.faults);
     EXPECT_EQ(data.t_MemN, 1);
     FileRemove(path);
   }
@@ -192,7 +204,7 @@ TEST(ExchangeFile, NoNewFileMeansTheAnswerIsWrittenInPlace) {
   data.SendMem(u"0 0 1 1");
   {
     ScopedFileFault fault(FileStep::kCreate);
-    EXPECT_EQ(data.SaveAnswerFile(path), SaveResult::kWrittenInPlace);
+    EXPECT_EQ(data.SaveAnswerFile(path).outcome, SaveOutcome::kWrittenInPlace);
   }
   EXPECT_EQ(Contents(path), data.AnswerBytes());
   FileRemove(path);

@@ -1,6 +1,7 @@
 // A save or a read that fails at any step, through the program's own paths: the host finds
-// the whole answer or none, the settings file is the new one or the old one, no temporary
-// file stays behind, and the user hears of nothing beyond the program's own messages.
+// the whole answer or its own file (which it reports as a run not done), the settings file
+// is the new one or the old one, no temporary file stays behind, and the user hears of
+// nothing beyond the program's own messages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +17,10 @@
 #include "exchange/model_dump.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
+#include "support/other_process.h"
+#include "support/paused_clock.h"
 #include "support/program_folder.h"
+#include "support/save_result.h"
 #include "support/silent_status.h"
 #include "util/utf.h"
 
@@ -50,21 +54,32 @@ std::string ExpectedAnswer(const std::string& host_file, const DialogValues& val
 }  // namespace
 
 // The answer replaces the host's file, through a temporary file or, in a folder that takes
-// no new file, in place. When that fails the host's file goes too, or the host would read its
-// own selection back as our answer; where it may not be removed it is emptied.
-TEST(FileFaults, TheAnswerIsWholeOrAbsent) {
+// no new file, in place. When that fails the host's file stays as the host wrote it, and the
+// host reports the run as not done; only when a write in place had begun and the host's
+// bytes cannot be written back does "hq" (nothing done) take their place. The result says
+// why, for the dialog to tell the drafter.
+TEST(FileFaults, TheAnswerIsWholeOrTheHostsFileStays) {
   const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
   const std::string answer = ExpectedAnswer(host_file, Confirmable());
+  using enum SaveOutcome;
   struct Case {
     FileStep faults;
     SaveResult result;
-    const char* left;  // "answer", "empty" or "none"
+    const char* left;  // "answer", "host", "hq" or "empty"
   };
-  std::vector<Case> cases = {{kNone, SaveResult::kReplaced, "answer"},
-                             {kCreate, SaveResult::kWrittenInPlace, "answer"},
-                             {kReplace, SaveResult::kWrittenInPlace, "answer"},
-                             {kCreate | kWriteInPlace | kRemove, SaveResult::kEmptied, "empty"}};
-  for (FileStep faults : kFailedSaves) cases.push_back({faults, SaveResult::kRemoved, "none"});
+  const Case cases[] = {
+      {kNone, {kReplaced}, "answer"},
+      {kCreate, {kWrittenInPlace}, "answer"},
+      {kReplace, {kWrittenInPlace}, "answer"},
+      {kWrite, {kOldKept, SaveFailure::kOther}, "host"},
+      {kFlush, {kOldKept, SaveFailure::kOther}, "host"},
+      {kCreate | kOpenInPlace, {kOldKept, SaveFailure::kFolderNotWritable}, "host"},
+      {kCreate | kOpenInPlace | kRemove, {kOldKept, SaveFailure::kFolderNotWritable}, "host"},
+      {kCreate | kWriteInPlace, {kOldKept, SaveFailure::kOther}, "host"},
+      {kReplace | kWriteInPlace, {kOldKept, SaveFailure::kOther}, "host"},
+      {kCreate | kWriteInPlace | kRestore, {kFallbackWritten, SaveFailure::kOther}, "hq"},
+      {kCreate | kWriteInPlace | kRestore | kWriteFallback | kRemove, {kEmptied, SaveFailure::kOther}, "empty"},
+  };
   for (const Case& c : cases) {
     ProgramFolder folder("fault_answer");
     ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
@@ -79,15 +94,73 @@ TEST(FileFaults, TheAnswerIsWholeOrAbsent) {
     }
     const std::string where = "faults " + std::to_string(static_cast<unsigned>(c.faults));
     ASSERT_EQ(run.outcome, DimRunOutcome::kDrawn) << where;
-    EXPECT_EQ(run.answer, c.result) << where;
+    ASSERT_TRUE(run.answer.has_value()) << where;
+    EXPECT_EQ(*run.answer, c.result) << where;
     const std::string left = c.left;
-    if (left == "none") {
-      EXPECT_EQ(folder.Files(), std::set<std::string>{}) << where;
-    } else {
-      EXPECT_EQ(Bytes(folder.Exchange()), left == "answer" ? answer : "") << where;
-      EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << where;
-    }
+    const std::string expected = left == "answer" ? answer : left == "host" ? host_file : left == "hq" ? "hq\r\n" : "";
+    EXPECT_EQ(Bytes(folder.Exchange()), expected) << where;
+    EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << where;
   }
+}
+
+// The host's file held by another program while the answer is saved (a virus scanner that
+// opens the new file): a short hold is waited out and the answer saved whole; a hold that
+// never ends is given up within the save's budget, the host's file as it was and the result
+// saying that it is in use.
+TEST(FileFaults, AHeldExchangeFileIsWaitedForOrLeftAsTheHostWroteIt) {
+  const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
+  const std::string answer = ExpectedAnswer(host_file, Confirmable());
+  const struct {
+    int attempts;
+    SaveResult result;
+    const std::string& left;
+  } cases[] = {
+      {6, {SaveOutcome::kReplaced}, answer},
+      {kHeldForGood, {SaveOutcome::kOldKept, SaveFailure::kFileInUse}, host_file},
+  };
+  for (const auto& c : cases) {
+    ProgramFolder folder("fault_held_answer");
+    ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+    TJGdata jg;
+    jg.OpenTempFile(folder.Exchange());
+    jg.S_Init();
+    SilentStatus status;
+    ScopedPausedClock time;
+    ConfirmedRun run{};
+    {
+      ScopedFileHold hold(kReplace | kOpen | kOpenInPlace, c.attempts);
+      run = RunAndSave(jg, Confirmable(), PointSource::kSelection, status, folder.Exchange());
+    }
+    ASSERT_TRUE(run.answer.has_value());
+    EXPECT_EQ(*run.answer, c.result) << c.attempts;
+    EXPECT_EQ(Bytes(folder.Exchange()), c.left) << c.attempts;
+    EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << c.attempts;
+    EXPECT_LE(time.clock.waited(), kSaveWaitBudget.count());
+  }
+}
+
+// A run killed while it saved left its temporary files beside the exchange file and the
+// settings; the next dialog removes them when it opens, and leaves those of a run that
+// still goes on.
+TEST(FileFaults, TheDialogRemovesWhatAKilledRunLeft) {
+  ProgramFolder folder("fault_killed_run");
+  folder.PutExchange(u"two_lines_three_indicated.txt");
+  folder.PutSettings({10, 20, Confirmable()});
+  OtherProcess running;
+  OtherProcess killed;
+  killed.End();
+  const std::u16string killed_id = Utf8ToUtf16(std::to_string(killed.Id()));
+  const std::u16string running_id = Utf8ToUtf16(std::to_string(running.Id()));
+  for (const std::u16string& name : {u"JWC_TEMP.TXT." + killed_id + u".tmp", u"ruvodim.dat." + killed_id + u".tmp",
+                                     u"JWC_TEMP.TXT." + running_id + u".tmp"}) {
+    ASSERT_TRUE(ReplaceFileContents(folder.File(name.c_str()), "part of an answer"));
+  }
+  FakeDialogView view;
+  TForm1 form(view, folder.Exe(), PointSource::kSelection);
+  form.FormShow();
+  EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat",
+                                                   "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".tmp"}));
+  EXPECT_EQ(form.JG->EntN, 2);
 }
 
 // Closing after OK saves twice: first the answer, then the settings. Either save, or both,
@@ -110,7 +183,7 @@ TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
     ProgramFolder folder("fault_close");
     ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
     DialogSettings old_settings{10, 20, Confirmable()};
-    ASSERT_TRUE(SaveSettingsFile(folder.Settings(), old_settings));
+    ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), old_settings)));
     const std::string old_settings_bytes = Bytes(folder.Settings());
 
     FakeDialogView view;
@@ -125,12 +198,8 @@ TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
       form.FormClose();
     }
 
-    std::set<std::string> files = {"ruvodim.dat"};
-    if (c.answer_saved) files.insert("JWC_TEMP.TXT");
-    EXPECT_EQ(folder.Files(), files) << where;
-    if (c.answer_saved) {
-      EXPECT_EQ(Bytes(folder.Exchange()), answer) << where;
-    }
+    EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat"})) << where;
+    EXPECT_EQ(Bytes(folder.Exchange()), c.answer_saved ? answer : host_file) << where;
     EXPECT_EQ(Bytes(folder.Settings()), c.settings_saved ? SettingsFileBytes({30, 40, view.values}) : old_settings_bytes)
         << where;
     EXPECT_TRUE(view.messages.empty()) << where;
@@ -180,7 +249,7 @@ TEST(FileFaults, AFailedReadAtShowGivesTheDefaults) {
       ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
       DialogValues saved = Confirmable();
       saved.Edit1 = u"2";
-      ASSERT_TRUE(SaveSettingsFile(folder.Settings(), {70, 80, saved}));
+      ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), {70, 80, saved})));
 
       FakeDialogView view;
       TForm1 form(view, folder.Exe(), PointSource::kSelection);

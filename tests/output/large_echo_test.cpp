@@ -83,8 +83,8 @@ TEST(LargeEcho, EscapeLateInTheEchoLeavesNothing) {
 
 // Lines that cannot be read back from the scratch file are no answer: none is made, and
 // whichever way the save goes (through a temporary file, or in place when the folder takes
-// no new file) it leaves no file, or an empty one where the file may not be removed, so
-// the host never reads half an answer.
+// no new file) the host's file stays, or "hq" takes its place when it cannot be written
+// back, so the host never reads half an answer.
 TEST(LargeEcho, AnAnswerThatCannotBeReadBackIsNotSaved) {
   TJGdata data;
   {
@@ -96,22 +96,20 @@ TEST(LargeEcho, AnAnswerThatCannotBeReadBackIsNotSaved) {
   EXPECT_EQ(data.AnswerBytes(), "");
   ScratchFolder folder("ruvodim_large_echo_unread");
   const std::u16string path = (folder / "JWC_TEMP.TXT").u16string();
+  const std::string host_file = "the host's selection\r\n";
   const struct {
     FileStep save_faults;
-    SaveResult expected;
+    SaveOutcome expected;
+    std::string left;
   } ways[] = {
-      {FileStep::kNone, SaveResult::kRemoved},
-      {FileStep::kCreate, SaveResult::kRemoved},
-      {FileStep::kCreate | FileStep::kRemove, SaveResult::kEmptied},
+      {FileStep::kNone, SaveOutcome::kOldKept, host_file},
+      {FileStep::kCreate, SaveOutcome::kOldKept, host_file},
+      {FileStep::kCreate | FileStep::kRestore, SaveOutcome::kFallbackWritten, "hq\r\n"},
   };
   for (const auto& way : ways) {
-    ASSERT_TRUE(ReplaceFileContents(path, "the host's selection\r\n"));
+    ASSERT_TRUE(ReplaceFileContents(path, host_file));
     ScopedFileFault fault(way.save_faults);
-    EXPECT_EQ(data.SaveAnswerFile(path), way.expected);
-    if (way.expected == SaveResult::kEmptied) {
-      EXPECT_EQ(ReadBytes(folder / "JWC_TEMP.TXT"), "");
-    } else {
-      EXPECT_FALSE(FileThere(path));
-    }
+    EXPECT_EQ(data.SaveAnswerFile(path).outcome, way.expected);
+    EXPECT_EQ(ReadBytes(folder / "JWC_TEMP.TXT"), way.left);
   }
 }

@@ -41,7 +41,7 @@ class ProgramFolder {
   void PutExchange(const char16_t* fixture) const {
     EXPECT_TRUE(ReplaceFileContents(Exchange(), Bytes(kProgramData + fixture)));
   }
-  void PutSettings(const DialogSettings& settings) const { EXPECT_TRUE(SaveSettingsFile(Settings(), settings)); }
+  void PutSettings(const DialogSettings& settings) const { EXPECT_TRUE(Saved(SaveSettingsFile(Settings(), settings))); }
 
   // The names of the files in the folder.
   std::set<std::string> Files() const {

@@ -48,9 +48,12 @@ int ReportProblem(const ArgsProblem& problem) {
   return kExitUsage;
 }
 
+// name in the folder dir. An extended-length folder ("\\?\C:\...") is taken by Windows as it
+// is written, so only "\" may follow it; any other takes "/" on every system.
 std::u16string InFolder(const std::u16string& dir, std::u16string_view name) {
   std::u16string path = dir;
-  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += u'/';
+  const char16_t separator = dir.starts_with(u"\\\\?\\") ? u'\\' : u'/';
+  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += separator;
   path += name;
   return path;
 }
@@ -98,21 +101,43 @@ std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options
   return std::nullopt;
 }
 
-// Says that the answer could not be saved to path, and what is left there.
-int AnswerNotSaved(const std::u16string& path, SaveResult left) {
-  std::string what;
-  switch (left) {
-    case SaveResult::kEmptied:
-      what = "it could not be removed and was left empty";
-      break;
-    case SaveResult::kLeftAsItWas:
-      what = "it could be neither written nor removed and still holds what it held";
-      break;
-    default:
-      what = "no file is left there";
+std::string WhyNotSaved(SaveFailure failure) {
+  switch (failure) {
+    case SaveFailure::kFolderNotWritable:
+      return "the folder is not writable";
+    case SaveFailure::kFileInUse:
+      return "the file is in use by another program";
+    case SaveFailure::kFileReadOnly:
+      return "the file is read-only";
+    case SaveFailure::kNone:
+    case SaveFailure::kOther:
       break;
   }
-  WriteStderr("ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(path) + " (" + what + ")\n");
+  return "it could not be written";
+}
+
+std::string WhatIsLeft(const std::u16string& path, SaveOutcome left) {
+  switch (left) {
+    case SaveOutcome::kFallbackWritten:
+      return "it holds only the line hq, which the host takes for nothing done";
+    case SaveOutcome::kEmptied:
+      return "it could not be removed and was left empty";
+    case SaveOutcome::kPartlyWritten:
+      return "it could be neither written back nor removed and may hold part of the answer";
+    case SaveOutcome::kRemoved:
+      return "no file is left there";
+    case SaveOutcome::kOldKept:
+    case SaveOutcome::kReplaced:
+    case SaveOutcome::kWrittenInPlace:
+      break;
+  }
+  return PathIsFile(path) ? "it is left as it was" : "no file is left there";
+}
+
+// Says that the answer could not be saved to path, why, and what is left there.
+int AnswerNotSaved(const std::u16string& path, SaveResult result) {
+  WriteStderr("ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(path) + " (" + WhyNotSaved(result.failure) +
+              "; " + WhatIsLeft(path, result.outcome) + ")\n");
   return kExitAnswerNotSaved;
 }
 
@@ -123,6 +148,7 @@ int RunRunCommand(const CliArgs& args) {
   if (std::optional<ArgsProblem> problem = ParseRunArgs(args, options)) return ReportProblem(*problem);
   TJGdata jg;
   const std::u16string exchange_path = InFolder(options.dir, kExchangeFileName);
+  RemoveStaleTemporaryFiles(exchange_path);
   if (!jg.ReadTempFile(exchange_path)) return CannotRead("run", exchange_path);
   jg.S_Init();
   if (std::optional<ValidationFailure> failure = ValidateForOk(options.values)) {
@@ -144,6 +170,6 @@ int RunRunCommand(const CliArgs& args) {
     WriteStderr(Utf16ToUtf8(kTooFewPointsMessage) + "\n");
     return kExitTooFewPoints;
   }
-  if (!answer_saved) return AnswerNotSaved(answer_path, run.answer.value_or(SaveResult::kRemoved));
+  if (!answer_saved) return AnswerNotSaved(answer_path, run.answer.value_or(SaveResult{SaveOutcome::kOldKept}));
   return picture_written ? kExitOk : kExitPictureNotWritten;
 }

@@ -46,7 +46,7 @@ inline constexpr CommandHelp kRunHelp = {
     "  2  a validation message (on stderr); nothing written\n"
     "  3  fewer than two measurement points (the message on stderr); nothing written\n"
     "  4  drawn and saved, but the picture could not be written\n"
-    "  5  drawn, but the answer could not be saved (on stderr, with what is left of the file)\n"};
+    "  5  drawn, but the answer could not be saved (on stderr: why, and what is left of the file)\n"};
 
 inline constexpr CommandHelp kDumpHelp = {
     "prints the exchange data read from a file as JSON",

@@ -1,0 +1,101 @@
+// Temporary files that a run killed while saving left behind ("<target>.<process id>.tmp";
+// one was seen at 60 MB beside JWC_TEMP.TXT): the next start removes those whose process
+// has ended, and leaves those of a process that still runs, which may be saving now.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/files.h"
+#include "support/other_process.h"
+#include "support/test_files.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+void Put(const fs::path& path) { std::ofstream(path, std::ios::binary) << "part of a save"; }
+
+unsigned long ThisProcess() {
+#ifdef _WIN32
+  return GetCurrentProcessId();
+#else
+  return static_cast<unsigned long>(::getpid());
+#endif
+}
+
+}  // namespace
+
+TEST(StaleTemporaryFiles, ThoseOfEndedRunsGoAndThoseOfRunningOnesStay) {
+  OtherProcess running;
+  OtherProcess ended;
+  ASSERT_NE(running.Id(), 0u);
+  ASSERT_NE(ended.Id(), 0u);
+  ended.End();
+  const std::string running_id = std::to_string(running.Id());
+  const std::string ended_id = std::to_string(ended.Id());
+  const std::string this_id = std::to_string(ThisProcess());
+
+  const ScratchFolder folder("ruvodim_stale_temporary_files");
+  const std::set<std::string> staying = {
+      "JWC_TEMP.TXT",
+      "JWC_TEMP.TXT." + running_id + ".tmp",  // a save of a run going on
+      "JWC_TEMP.TXT.backup.tmp",              // not a name of ours
+      "JWC_TEMP.TXT." + ended_id + ".txt",
+      "JWC_TEMP.TXT.." + ended_id + ".tmp",
+      "JWC_TEMP.TXT." + ended_id + "9999999999.tmp",
+      "OTHER.TXT." + ended_id + ".tmp",
+      "ruvodim.dat." + ended_id + ".tmp",  // another file's, removed with that file
+  };
+  const std::set<std::string> stale = {
+      "JWC_TEMP.TXT." + ended_id + ".tmp",
+      "JWC_TEMP.TXT." + this_id + ".tmp",  // a run before this one that had the same id
+  };
+  for (const std::string& name : staying) Put(folder / name.c_str());
+  for (const std::string& name : stale) Put(folder / name.c_str());
+
+  RemoveStaleTemporaryFiles((folder / "JWC_TEMP.TXT").u16string());
+  EXPECT_EQ(FilesIn(folder.path()), staying);
+
+  std::set<std::string> after_settings = staying;
+  after_settings.erase("ruvodim.dat." + ended_id + ".tmp");
+  RemoveStaleTemporaryFiles((folder / "ruvodim.dat").u16string());
+  EXPECT_EQ(FilesIn(folder.path()), after_settings);
+
+  // A folder that cannot be read, or no path at all, is nothing to clean.
+  RemoveStaleTemporaryFiles((folder / "no-such-folder" / "JWC_TEMP.TXT").u16string());
+  RemoveStaleTemporaryFiles(u"");
+  EXPECT_EQ(FilesIn(folder.path()), after_settings);
+}
+
+#ifdef _WIN32
+// On Windows a file that a save still writes is open without sharing, so it cannot be
+// removed, whatever its name says: it stays, and nothing waits for it.
+TEST(StaleTemporaryFiles, AFileStillOpenWithoutSharingStays) {
+  OtherProcess ended;
+  ended.End();
+  const ScratchFolder folder("ruvodim_stale_temporary_open");
+  const fs::path temporary = folder / ("JWC_TEMP.TXT." + std::to_string(ended.Id()) + ".tmp").c_str();
+  Put(temporary);
+  HANDLE open = CreateFileW(temporary.wstring().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  RemoveStaleTemporaryFiles((folder / "JWC_TEMP.TXT").u16string());
+  EXPECT_TRUE(fs::exists(temporary));
+  CloseHandle(open);
+  RemoveStaleTemporaryFiles((folder / "JWC_TEMP.TXT").u16string());
+  EXPECT_FALSE(fs::exists(temporary));
+}
+#endif
