@@ -37,7 +37,7 @@ hold() {
   "$wine_run" "$hold_file" "$(windows_path "$1")" "$2" > "$work/hold.out" 2>&1 &
   holder=$!
   for _ in $(seq 1 1000); do
-    if grep -q holding "$work/hold.out"; then return 0; fi
+    if grep -qs holding "$work/hold.out"; then return 0; fi
     kill -0 "$holder" 2>/dev/null || fail "hold-file ended before it held $1: $(cat "$work/hold.out")"
     sleep 0.01
   done
