@@ -5,8 +5,8 @@
 // hold fails with a sharing or lock violation, or with access denied, and passes a little
 // later. So each step is tried again after a pause that grows by 25 ms each time, at most
 // 10 times (1.375 s of pauses at most), as SQLite does on Windows; and the steps of one
-// save share one budget, so a hold that never ends costs a save at most about 2.2 s before
-// it gives up. POSIX steps rarely report a hold; the same policy runs there.
+// save share one budget, so a hold that never ends costs a save at most about 1.5 s before
+// it gives up, and the whole run stays well within 3 s. POSIX steps rarely report a hold; the same policy runs there.
 //
 // Only the platform layer and the tests include this header.
 #pragma once
@@ -34,7 +34,7 @@ inline constexpr std::chrono::milliseconds kPauseGrowth{25};
 inline constexpr std::chrono::milliseconds kReadWaitBudget{1500};
 // What one save may wait in all, over every step it takes: the temporary file's rename,
 // then the way in place, then what is left. The work itself comes on top.
-inline constexpr std::chrono::milliseconds kSaveWaitBudget{2200};
+inline constexpr std::chrono::milliseconds kSaveWaitBudget{1500};
 
 // The time retries are measured and paused by: the steady clock and a real sleep, unless
 // a test has put a clock of its own in its place (ScopedRetryClock in file_fault.h).

@@ -128,7 +128,7 @@ constexpr bool Saved(SaveResult result) {
 //     the temporary file means the disk itself failed, so no in-place write follows it:
 //     that would only risk the old file for a write as likely to fail.
 // Every opening, creating, renaming and removing is tried again while another program holds
-// the file (file_retry.h), within about 2.2 s for the whole save. Never throws; no
+// the file (file_retry.h), within about 1.5 s for the whole save. Never throws; no
 // temporary file stays behind unless another program keeps it open.
 SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules);
 SaveResult SaveFile(const std::u16string& path, std::string_view bytes, const SaveRules& rules);

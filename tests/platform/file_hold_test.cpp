@@ -1,6 +1,6 @@
 // Another program that holds a file for a moment (a virus scanner, a sync client) makes a
 // step fail as "in use". The step is tried again after pauses growing by 25 ms, ten times
-// at most, and the steps of one save share one budget of 2.2 s. Here the holds come from
+// at most, and the steps of one save share one budget of 1.5 s. Here the holds come from
 // file_fault.h and the time from a clock that moves only when a retry pauses;
 // tests/platform/held_files.sh holds real files under Wine.
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ TEST(Holds, OneStepIsTriedAgainTenTimesAtMost) {
 }
 
 // A hold that never ends: the rename waits its 1.375 s, the way in place what is left of
-// the save's 2.2 s, and the save gives up with the file as it was and says it is in use.
+// the save's 1.5 s, and the save gives up with the file as it was and says it is in use.
 // A read gives up after 1.375 s.
 TEST(Holds, AHoldThatNeverEndsIsGivenUpWithinTheBudget) {
   for (const SaveRules& rules : {kAnswerRules, kSettingsRules}) {
@@ -118,7 +118,7 @@ TEST(Holds, AHoldThatNeverEndsIsGivenUpWithinTheBudget) {
     EXPECT_EQ(ReadBytes(held.folder / "JWC_TEMP.TXT"), kOld);
     EXPECT_EQ(FilesIn(held.folder.path()), std::set<std::string>{"JWC_TEMP.TXT"});
     EXPECT_LE(time.clock.waited(), kSaveWaitBudget.count());
-    EXPECT_GT(time.clock.waited(), 2000);
+    EXPECT_GT(time.clock.waited(), 1375);
     const std::vector<long long>& pauses = time.clock.pauses();
     ASSERT_GT(pauses.size(), 10u);
     EXPECT_EQ(std::vector<long long>(pauses.begin(), pauses.begin() + 10), GrowingPauses(10));
