@@ -4,6 +4,7 @@
 
 #include "app/program_paths.h"
 #include "app/run_and_save.h"
+#include "app/save_messages.h"
 #include "app/settings_file.h"
 #include "app/text_type_items.h"
 #include "app/validation.h"
@@ -65,23 +66,39 @@ void TForm1::Button2Click() {
 
 void TForm1::FormClose() {
   if (OKflag && JG != nullptr) {
-    RunGaibuProc();
+    const std::optional<SaveResult> answer = RunGaibuProc();
     const WindowPosition position = view_.Position();
     Fmx = position.left;
     Fmy = position.top;
-    SaveDatFile();
+    const SaveResult settings = SaveDatFile();
+    ReportFailedSaves(answer, settings);
   }
   OKflag = false;
   JG.reset();
 }
 
-void TForm1::RunGaibuProc() {
+std::optional<SaveResult> TForm1::RunGaibuProc() {
   StatusToView status(view_);
-  // A failed save is not shown: the dialog closes as after any confirmed run.
   const ConfirmedRun run = RunAndSave(*JG, view_.ReadValues(), source_, status, ExchangePathFor(executable_path_));
   if (run.outcome == DimRunOutcome::kTooFewPoints) {
     view_.ShowMessage(kTooFewPointsMessage, kAppTitle, MessageIcon::kQuestion);
   }
+  return run.answer;
+}
+
+// A drafter who sees nothing drawn must learn why, and one whose settings were not kept
+// must not find the first-run message again without a word. Both in one message box when
+// both failed: the window is closing, one box is enough to read.
+void TForm1::ReportFailedSaves(const std::optional<SaveResult>& answer, SaveResult settings) {
+  std::u16string message;
+  if (answer.has_value() && !Saved(*answer)) {
+    message = AnswerNotSavedMessage(ExchangePathFor(executable_path_), answer->failure);
+  }
+  if (const std::optional<std::u16string> settings_message = SettingsNotSavedMessage(DatFile, settings)) {
+    if (!message.empty()) message += u"\n\n";
+    message += *settings_message;
+  }
+  if (!message.empty()) view_.ShowMessage(message, kAppTitle, MessageIcon::kNone);
 }
 
 void TForm1::OpenDatFile() {
@@ -92,4 +109,4 @@ void TForm1::OpenDatFile() {
   view_.WriteValues(settings.values);
 }
 
-void TForm1::SaveDatFile() { SaveSettingsFile(DatFile, {Fmx, Fmy, view_.ReadValues()}); }
+SaveResult TForm1::SaveDatFile() { return SaveSettingsFile(DatFile, {Fmx, Fmy, view_.ReadValues()}); }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialog_view.h"
 #include "dimension/dimension_run.h"
 #include "exchange/jg_data.h"
+#include "platform/files.h"
 
 // The host passes "1" as the first argument to have the indicated points measured.
 PointSource PointSourceForArguments(const std::vector<std::u16string>& arguments);
@@ -31,16 +33,20 @@ class TForm1 {
   void Button1Click();
   // Cancel (and Esc): asks the window to close without running.
   void Button2Click();
-  // The window is closing, for any reason. Confirmed: runs, stores the window position
-  // and saves the settings. Always: frees the exchange data.
+  // The window is closing, for any reason. Confirmed: runs, stores the window position,
+  // saves the settings and says in a message box which of the two files could not be
+  // saved, and why (a settings file made read-only on purpose excepted). Always: frees the
+  // exchange data.
   void FormClose();
 
   std::unique_ptr<TJGdata> JG;  // from FormShow to FormClose
 
  private:
-  void RunGaibuProc();
+  // How the answer was saved; nothing when there was nothing to save.
+  std::optional<SaveResult> RunGaibuProc();
   void OpenDatFile();
-  void SaveDatFile();
+  SaveResult SaveDatFile();
+  void ReportFailedSaves(const std::optional<SaveResult>& answer, SaveResult settings);
 
   DialogView& view_;
   std::u16string executable_path_;

@@ -25,9 +25,10 @@ cli=$build/src/app/cli/ruvodim-cli.exe
 probe_exe=$build/tests/e2e-probe.exe
 ime_hook=$build/tests/e2e-ime-hook.dll
 planted_dll=$build/tests/ruvodim-planted.dll
+hold_file=$build/tests/hold-file.exe
 data=$root/tests/data/program
 work=$build/e2e
-for file in "$exe" "$cli" "$probe_exe" "$ime_hook" "$planted_dll"; do
+for file in "$exe" "$cli" "$probe_exe" "$ime_hook" "$planted_dll" "$hold_file"; do
   [ -f "$file" ] || { echo "e2e: $file is missing: build the windows preset first" >&2; exit 1; }
 done
 
@@ -463,9 +464,72 @@ case_dlls_beside_the_program() {
   done
 }
 
+# ---- A file that another program holds for longer than a save waits: the drafter is told
+# in a message box what was not saved and why, and the file stays as it was. hold-file
+# opens the file sharing it with no one, as a virus scanner or a sync client does.
+holder=""
+hold() {  # hold FILE MILLISECONDS: returns once hold-file holds FILE
+  wine "$hold_file" "Z:${1//\//\\}" "$2" > "$case_dir/hold.out" 2>&1 &
+  holder=$!
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    grep -qs holding "$case_dir/hold.out" && return 0
+    sleep 0.1
+  done
+  fail "hold-file did not hold $1: $(cat "$case_dir/hold.out" 2>/dev/null)"
+  return 1
+}
+end_hold() {
+  [ -n "$holder" ] && kill "$holder" 2>/dev/null
+  [ -n "$holder" ] && wait "$holder" 2>/dev/null
+  holder=""
+}
+
+# The answer: nothing is drawn, the host's file stays for the host to report the run as not
+# done, and the settings are saved as after any OK.
+case_answer_held() {
+  new_case answer_held two_lines_three_indicated.txt
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  settings_at 140 90 > "$case_dir/expected.settings"
+  keep_originals
+  start_dialog || return
+  hold "$case_dir/JWC_TEMP.TXT" 20000 || return
+  probe move 140 90
+  probe key Return
+  expect_message none "寸法線を書き込めませんでした。作図は行われません。
+
+ほかのプログラムがこのファイルを使用中です。
+Z:${case_dir//\//\\}\\JWC_TEMP.TXT"
+  wait_program_end
+  end_hold
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the host's file"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# The settings: the dimensions are drawn, then the drafter hears that the settings were not
+# kept; the old settings file stays.
+case_settings_held() {
+  new_case settings_held two_lines_three_indicated.txt
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  expected_answer > "$case_dir/expected.answer"
+  keep_originals
+  start_dialog || return
+  hold "$case_dir/ruvodim.dat" 20000 || return
+  probe move 140 90
+  probe key Return
+  expect_message none "設定を保存できませんでした。今回の設定は次回に残りません。
+
+ほかのプログラムがこのファイルを使用中です。
+Z:${case_dir//\//\\}\\ruvodim.dat"
+  wait_program_end
+  end_hold
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+}
+
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
-  validations placement_far placement_negative placement_hanging dlls_beside_the_program; do
+  validations placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

@@ -202,13 +202,22 @@ TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
     EXPECT_EQ(Bytes(folder.Exchange()), c.answer_saved ? answer : host_file) << where;
     EXPECT_EQ(Bytes(folder.Settings()), c.settings_saved ? SettingsFileBytes({30, 40, view.values}) : old_settings_bytes)
         << where;
-    EXPECT_TRUE(view.messages.empty()) << where;
+    // Each file not saved is named in one message box; nothing is said when both were.
+    if (c.answer_saved && c.settings_saved) {
+      EXPECT_TRUE(view.messages.empty()) << where;
+      continue;
+    }
+    ASSERT_EQ(view.messages.size(), 1u) << where;
+    const std::u16string& told = view.messages[0].text;
+    EXPECT_EQ(told.find(u"寸法線を書き込めませんでした。") != std::u16string::npos, !c.answer_saved) << where;
+    EXPECT_EQ(told.find(u"設定を保存できませんでした。") != std::u16string::npos, !c.settings_saved) << where;
+    EXPECT_EQ(view.messages[0].caption, kAppTitle);
   }
 }
 
-// With too few points nothing is saved but the settings; their failure adds no message to
-// the run's own.
-TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsShowsOnlyTheRunsMessage) {
+// With too few points nothing is saved but the settings; their failure is told after the
+// run's own message.
+TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsIsToldAfterTheRunsMessage) {
   for (FileStep faults : kFailedSaves) {
     ProgramFolder folder("fault_too_few");
     const std::string host_file = Bytes(kProgramData + u"single_point.txt");
@@ -222,8 +231,9 @@ TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsShowsOnlyTheRunsMessage) {
       ScopedFileFault fault(faults);
       form.FormClose();
     }
-    ASSERT_EQ(view.messages.size(), 1u) << static_cast<unsigned>(faults);
+    ASSERT_EQ(view.messages.size(), 2u) << static_cast<unsigned>(faults);
     EXPECT_EQ(view.messages[0].text, kTooFewPointsMessage);
+    EXPECT_EQ(view.messages[1].text.find(u"設定を保存できませんでした。"), 0u);
     EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << static_cast<unsigned>(faults);
     EXPECT_EQ(Bytes(folder.Exchange()), host_file);
   }

@@ -1,0 +1,39 @@
+#include "app/save_messages.h"
+
+namespace {
+
+// Why a file could not be written, as the drafter can act on it; the file's path follows.
+std::u16string_view Reason(SaveFailure failure) {
+  switch (failure) {
+    case SaveFailure::kFolderNotWritable:
+      return u"このフォルダには書き込めません（書き込みの権限がありません）。";
+    case SaveFailure::kFileInUse:
+      return u"ほかのプログラムがこのファイルを使用中です。";
+    case SaveFailure::kFileReadOnly:
+      return u"このファイルは読み取り専用です。";
+    case SaveFailure::kNone:
+    case SaveFailure::kOther:
+      break;
+  }
+  return u"ファイルに書き込めませんでした（ディスクの空きが足りないなど）。";
+}
+
+std::u16string WithReason(std::u16string_view what, SaveFailure failure, const std::u16string& path) {
+  std::u16string message(what);
+  message += u"\n\n";
+  message += Reason(failure);
+  message += u"\n";
+  message += path;
+  return message;
+}
+
+}  // namespace
+
+std::u16string AnswerNotSavedMessage(const std::u16string& path, SaveFailure failure) {
+  return WithReason(u"寸法線を書き込めませんでした。作図は行われません。", failure, path);
+}
+
+std::optional<std::u16string> SettingsNotSavedMessage(const std::u16string& path, SaveResult result) {
+  if (Saved(result) || result.failure == SaveFailure::kFileReadOnly) return std::nullopt;
+  return WithReason(u"設定を保存できませんでした。今回の設定は次回に残りません。", result.failure, path);
+}
