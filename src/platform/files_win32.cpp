@@ -141,7 +141,10 @@ long long FileReader::Read(char* buffer, std::size_t capacity) {
   const HANDLE file = static_cast<HANDLE>(handle_);
   const DWORD chunk = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
   DWORD got = 0;
-  // A program that has locked a range of the file (LockFileEx) lets go as a hold does.
+  if (ReadFile(file, buffer, chunk, &got, nullptr)) return got;
+  if (GetLastError() != ERROR_LOCK_VIOLATION) return -1;
+  // A program that has locked a range of the file (LockFileEx) lets go as a hold does. Only
+  // then is the waiting measured: a read that works costs the loading nothing more.
   RetryBudget budget(kReadWaitBudget);
   const FileError error = budget.Try(FileStep::kRead, [&] {
     if (ReadFile(file, buffer, chunk, &got, nullptr)) return FileError::kNone;

@@ -82,22 +82,18 @@ windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 # ---- The host's side, by the host's rules (host_rules.sh).
 
 # The drafter's points: point 1, the height point, below the plan; the points to measure
-# along y = 0 at x = 0 and then at growing, uneven steps (the values of the dimensions).
+# along y = 0, the J-th at measured_x[J]: 0 and then growing, uneven steps (the values of
+# the dimensions).
+measured_x=(0 0)
+for ((j = 2; j <= 98; j++)); do measured_x[j]=$((measured_x[j - 1] + 100 + 25 * (j % 4))); done
 drafter_point() {  # drafter_point N
   if [ "$1" -eq 1 ]; then echo "0 -1500"; return; fi
-  echo "$(measured_x $(($1 - 1))) 0"
-}
-measured_x() {  # measured_x J: x of the J-th measured point
-  local j x=0
-  for ((j = 2; j <= $1; j++)); do x=$((x + 100 + 25 * (j % 4))); done
-  echo "$x"
+  echo "${measured_x[$1 - 1]} 0"
 }
 # The value texts of the dimensions to POINTS indicated points: each measured point's
 # distance from the first.
 values_to() {  # values_to POINTS
-  local j texts=()
-  for ((j = 2; j < $1; j++)); do texts+=("$(measured_x "$j")"); done
-  echo "${texts[*]}"
+  echo "${measured_x[*]:2:$(($1 - 2))}"
 }
 
 # Reads the batch file by the host's rules and, as the host does for a drafter who
