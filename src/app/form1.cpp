@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/program_paths.h"
+#include "app/read_messages.h"
 #include "app/run_and_save.h"
 #include "app/save_messages.h"
 #include "app/settings_file.h"
@@ -33,20 +34,29 @@ TForm1::TForm1(DialogView& view, std::u16string executable_path, PointSource sou
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormShow() {
+bool TForm1::FormShow() {
   DatFile = SettingsPathFor(executable_path_);
   view_.SetStatusText(u"");
   OKflag = false;
+  keep_settings_file_ = false;
   JG = std::make_unique<TJGdata>();
   // Temporary files that an earlier run, killed while saving, left beside the two files.
-  RemoveStaleTemporaryFiles(ExchangePathFor(executable_path_));
+  const std::u16string exchange_path = ExchangePathFor(executable_path_);
+  RemoveStaleTemporaryFiles(exchange_path);
   RemoveStaleTemporaryFiles(DatFile);
-  JG->OpenTempFile(ExchangePathFor(executable_path_));
+  // Without the host's file there is nothing to draw: a dialog over an empty selection
+  // would only end in a message that points the drafter the wrong way.
+  if (const ReadFailure failure = JG->ReadTempFile(exchange_path); failure != ReadFailure::kNone) {
+    view_.ShowMessage(ExchangeNotReadMessage(exchange_path, failure), kAppTitle, MessageIcon::kNone);
+    JG.reset();
+    return false;
+  }
   JG->S_Init();
   // Built before the settings are applied, so the saved index selects in this list.
   view_.SetTextTypeItems(TextTypeItems(*JG));
   OpenDatFile();
   view_.MoveTo({Fmx, Fmy});
+  return true;
 }
 
 void TForm1::Button1Click() {
@@ -70,7 +80,8 @@ void TForm1::FormClose() {
     const WindowPosition position = view_.Position();
     Fmx = position.left;
     Fmy = position.top;
-    const SaveResult settings = SaveDatFile();
+    const std::optional<SaveResult> settings =
+        keep_settings_file_ ? std::nullopt : std::optional<SaveResult>(SaveDatFile());
     ReportFailedSaves(answer, settings);
   }
   OKflag = false;
@@ -89,21 +100,27 @@ std::optional<SaveResult> TForm1::RunGaibuProc() {
 // A drafter who sees nothing drawn must learn why, and one whose settings were not kept
 // must not find the first-run message again without a word. Both in one message box when
 // both failed: the window is closing, one box is enough to read.
-void TForm1::ReportFailedSaves(const std::optional<SaveResult>& answer, SaveResult settings) {
+void TForm1::ReportFailedSaves(const std::optional<SaveResult>& answer, const std::optional<SaveResult>& settings) {
   std::u16string message;
   if (answer.has_value() && !Saved(*answer)) {
     message = AnswerNotSavedMessage(ExchangePathFor(executable_path_), answer->failure);
   }
-  if (const std::optional<std::u16string> settings_message = SettingsNotSavedMessage(DatFile, settings)) {
-    if (!message.empty()) message += u"\n\n";
-    message += *settings_message;
+  if (settings.has_value()) {
+    if (const std::optional<std::u16string> settings_message = SettingsNotSavedMessage(DatFile, *settings)) {
+      if (!message.empty()) message += u"\n\n";
+      message += *settings_message;
+    }
   }
   if (!message.empty()) view_.ShowMessage(message, kAppTitle, MessageIcon::kNone);
 }
 
 void TForm1::OpenDatFile() {
   DialogSettings settings{Fmx, Fmy, view_.ReadValues()};
-  OpenSettingsFile(DatFile, settings);
+  const ReadFailure failure = OpenSettingsFile(DatFile, settings);
+  if (failure != ReadFailure::kNone && failure != ReadFailure::kNotThere) {
+    view_.ShowMessage(SettingsNotReadMessage(DatFile, failure), kAppTitle, MessageIcon::kNone);
+    keep_settings_file_ = true;
+  }
   Fmx = settings.Fmx;
   Fmy = settings.Fmy;
   view_.WriteValues(settings.values);

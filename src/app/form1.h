@@ -26,17 +26,21 @@ class TForm1 {
   ~TForm1();
 
   // The window is about to be shown: reads the exchange file, builds the text-type list,
-  // applies the saved settings and moves the window to the saved position.
-  void FormShow();
+  // applies the saved settings and moves the window to the saved position. A settings file
+  // that is there but cannot be read is told in a message box first; the dialog then opens
+  // with the defaults and this run never writes that file. False when the exchange file is
+  // missing or cannot be read: a message box has said so and why, and the window is to
+  // close without being shown (closing then runs nothing and writes nothing).
+  bool FormShow();
   // OK: validates the values; on the first failing check shows its message and moves the
   // focus, otherwise marks the dialog confirmed and asks the window to close.
   void Button1Click();
   // Cancel (and Esc): asks the window to close without running.
   void Button2Click();
   // The window is closing, for any reason. Confirmed: runs, stores the window position,
-  // saves the settings and says in a message box which of the two files could not be
-  // saved, and why (a settings file made read-only on purpose excepted). Always: frees the
-  // exchange data.
+  // saves the settings (unless they could not be read at show) and says in a message box
+  // which of the two files could not be saved, and why (a settings file made read-only on
+  // purpose excepted). Always: frees the exchange data.
   void FormClose();
 
   std::unique_ptr<TJGdata> JG;  // from FormShow to FormClose
@@ -46,13 +50,16 @@ class TForm1 {
   std::optional<SaveResult> RunGaibuProc();
   void OpenDatFile();
   SaveResult SaveDatFile();
-  void ReportFailedSaves(const std::optional<SaveResult>& answer, SaveResult settings);
+  void ReportFailedSaves(const std::optional<SaveResult>& answer, const std::optional<SaveResult>& settings);
 
   DialogView& view_;
   std::u16string executable_path_;
   PointSource source_;
   std::u16string DatFile;
   bool OKflag = false;
+  // False when the settings file was there but could not be read: it must not be replaced
+  // by settings that started from the defaults.
+  bool keep_settings_file_ = false;
   int Fmx = 50;
   int Fmy = 50;
 };

@@ -11,6 +11,16 @@ std::u16string_view Reason(SaveFailure failure) {
       return u"ほかのプログラムがこのファイルを使用中です。";
     case SaveFailure::kFileReadOnly:
       return u"このファイルは読み取り専用です。";
+    case SaveFailure::kOldUnreadable:
+      return u"元のファイルを読めなかったため、書き換えずにそのままにしてあります。";
+    case SaveFailure::kNotAFile:
+      return u"この名前のものはファイルではありません（フォルダなど）。";
+    case SaveFailure::kDanglingLink:
+      return u"このリンクの先にファイルがありません。";
+    case SaveFailure::kLinkNotFollowed:
+      return u"ほかのユーザーが置いたリンクのため、たどりませんでした。";
+    case SaveFailure::kNoReader:
+      return u"このパイプを読み取るプログラムがありません。";
     case SaveFailure::kNone:
     case SaveFailure::kOther:
       break;

@@ -113,17 +113,17 @@ void ApplySettingsText(std::u16string_view text, DialogSettings& settings) {
   }
 }
 
-void OpenSettingsFile(const std::u16string& path, DialogSettings& settings) {
+ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& settings) {
   settings.Fmx = 50;
   settings.Fmy = 50;
-  ReadSettingsFile(path, settings);
+  return ReadSettingsFile(path, settings);
 }
 
-bool ReadSettingsFile(const std::u16string& path, DialogSettings& settings) {
+ReadFailure ReadSettingsFile(const std::u16string& path, DialogSettings& settings) {
   std::string bytes;
-  if (!PathIsFile(path) || !ReadWholeFile(path, bytes)) return false;
-  ApplySettingsText(DecodeTextBytes(bytes).text, settings);
-  return true;
+  const ReadFailure failure = ReadFileBytes(path, bytes);
+  if (failure == ReadFailure::kNone) ApplySettingsText(DecodeTextBytes(bytes).text, settings);
+  return failure;
 }
 
 std::string SettingsFileBytes(const DialogSettings& settings) {

@@ -28,11 +28,13 @@ struct DialogSettings {
 void ApplySettingsText(std::u16string_view text, DialogSettings& settings);
 
 // Loading when the dialog is shown: the position becomes (50, 50), then the file at path is
-// applied when it exists and can be read. A missing or unreadable file changes nothing else.
-void OpenSettingsFile(const std::u16string& path, DialogSettings& settings);
-// Applies the file at path to settings (ApplySettingsText); false, changing nothing, when
-// there is no such file or it cannot be read.
-bool ReadSettingsFile(const std::u16string& path, DialogSettings& settings);
+// applied when it can be read. A file that is not there, or cannot be read, changes nothing
+// else; the result tells the two apart, as a file that could not be read must not be
+// written over by the defaults.
+ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& settings);
+// Applies the file at path to settings (ApplySettingsText); changes nothing, and says why,
+// when there is no such file or it cannot be read.
+ReadFailure ReadSettingsFile(const std::u16string& path, DialogSettings& settings);
 
 // The 29 lines as written: UTF-8 with a byte-order mark, CR LF after each line.
 std::string SettingsFileBytes(const DialogSettings& settings);

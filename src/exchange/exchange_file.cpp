@@ -12,7 +12,6 @@
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "platform/text_lines.h"
-#include "util/files.h"
 #include "util/lines.h"
 #include "util/utf.h"
 
@@ -57,11 +56,10 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   return false;
 }
 
-bool TJGdata::ReadTempFile(const std::u16string& fn) {
+ReadFailure TJGdata::ReadTempFile(const std::u16string& fn) {
   MojiCode = false;
-  if (!FileThere(fn)) return false;
   FileReader file(fn);
-  if (!file.ok()) return false;
+  if (!file.ok()) return file.failure();
   const long long size = file.Size();
   std::vector<char> buffer(kPieceBytes);
   auto read_piece = [&file, &buffer](std::string_view& piece) {
@@ -76,9 +74,9 @@ bool TJGdata::ReadTempFile(const std::u16string& fn) {
   if (!LoadPieces(size > 0 ? static_cast<std::size_t>(size) : 0, read_piece)) {
     DataInit();
     RGB = colour_table;
-    return false;
+    return file.failure();
   }
-  return true;
+  return ReadFailure::kNone;
 }
 
 void TJGdata::LoadBytes(std::string_view bytes) {

@@ -19,7 +19,8 @@
 
 class LineReader;
 class ModelDump;
-struct SaveResult;  // platform/files.h
+struct SaveResult;          // platform/files.h
+enum class ReadFailure;     // platform/files.h
 
 class TJGdata {
  public:
@@ -133,9 +134,9 @@ class TJGdata {
   // or unopenable file reads nothing; a read error half way leaves the data as a new
   // object has it (RGB kept). The result is always false.
   bool OpenTempFile(const std::u16string& fn);
-  // OpenTempFile that says whether fn was read: true when it is a file and was read to its
-  // end (an empty file included), false when it is missing or could not be read.
-  bool ReadTempFile(const std::u16string& fn);
+  // OpenTempFile that says whether fn was read to its end (an empty file included) and, if
+  // not, why: a file that is not there is told apart from one that could not be read.
+  ReadFailure ReadTempFile(const std::u16string& fn);
   // Decodes the bytes of an exchange file (byte-order mark or the ANSI code page) and
   // parses every line, as OpenTempFile does with the file's contents.
   void LoadBytes(std::string_view bytes);

@@ -8,53 +8,94 @@
 #include "platform/file_steps.h"
 #include "platform/files.h"
 
-FileReader::FileReader(const std::u16string& path) {
-  RetryBudget budget(kReadWaitBudget);
-  Open(path, budget);
+ReadFailure ReadFailureOf(FileError error) {
+  switch (error) {
+    case FileError::kNone:
+      return ReadFailure::kNone;
+    case FileError::kNotFound:
+      return ReadFailure::kNotThere;
+    case FileError::kInUse:
+      return ReadFailure::kInUse;
+    case FileError::kDenied:
+    case FileError::kForbidden:
+    case FileError::kReadOnly:
+      return ReadFailure::kNoAccess;
+    case FileError::kExists:
+    case FileError::kNoReader:
+    case FileError::kOther:
+      break;
+  }
+  return ReadFailure::kOther;
 }
 
-FileReader::FileReader(const std::u16string& path, RetryBudget& budget) { Open(path, budget); }
+FileReader::FileReader(const std::u16string& path)
+    : own_budget_(new (std::nothrow) RetryBudget(kReadWaitBudget)), budget_(own_budget_.get()) {
+  Open(path);
+}
 
-void FileReader::Open(const std::u16string& path, RetryBudget& budget) {
-  if (path.empty()) return;
+FileReader::FileReader(const std::u16string& path, RetryBudget& budget) : budget_(&budget) { Open(path); }
+
+void FileReader::Open(const std::u16string& path) {
+  if (path.empty()) {
+    failure_ = ReadFailure::kNotThere;
+    return;
+  }
+  if (budget_ == nullptr) {
+    failure_ = ReadFailure::kOther;
+    return;
+  }
   const FileStep fault = ReadFault();
-  if (Fails(fault, FileStep::kOpen)) return;
+  if (Fails(fault, FileStep::kOpen)) {
+    failure_ = ReadFailure::kNoAccess;
+    return;
+  }
   if (Fails(fault, FileStep::kRead)) reads_left_ = 1;
-  budget.Try(FileStep::kOpen, [&] { return OpenForReading(path, handle_); });
+  failure_ = ReadFailureOf(budget_->Try(FileStep::kOpen, [&] { return OpenForReading(path, handle_); }));
 }
 
 namespace {
 
-bool ReadWholeFileWithin(const std::u16string& path, std::string& bytes, RetryBudget& budget) {
-  FileReader file(path, budget);
-  if (!file.ok()) return false;
+ReadFailure ReadFromStart(FileReader& file, std::string& bytes) {
+  if (!file.ok()) return file.failure();
   const long long size = file.Size();
   if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
   char buffer[1 << 16];
   for (;;) {
     const long long got = file.Read(buffer, sizeof buffer);
-    if (got < 0) return false;
-    if (got == 0) return true;
+    if (got < 0) return file.failure();
+    if (got == 0) return ReadFailure::kNone;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
-}  // namespace
-
-bool ReadWholeFile(const std::u16string& path, std::string& bytes, RetryBudget& budget) {
+// Reads the whole file through the reader open_reader makes; bytes is left empty when that
+// fails.
+template <class OpenReader>
+ReadFailure ReadWhole(std::string& bytes, OpenReader&& open_reader) {
   bytes.clear();
+  ReadFailure failure = ReadFailure::kOther;
   try {
-    if (ReadWholeFileWithin(path, bytes, budget)) return true;
+    FileReader file = open_reader();
+    failure = ReadFromStart(file, bytes);
   } catch (const std::bad_alloc&) {
     // A file larger than the memory left is a file that cannot be read.
   }
-  bytes.clear();
-  return false;
+  if (failure != ReadFailure::kNone) bytes.clear();
+  return failure;
+}
+
+}  // namespace
+
+ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes, RetryBudget& budget) {
+  return ReadWhole(bytes, [&] { return FileReader(path, budget); });
+}
+
+ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes) {
+  return ReadWhole(bytes, [&] { return FileReader(path); });
 }
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-  RetryBudget budget(kReadWaitBudget);
-  return ReadWholeFile(path, bytes, budget);
+  return ReadFileBytes(path, bytes) == ReadFailure::kNone;
 }
 
 bool DeleteFileAt(const std::u16string& path) {

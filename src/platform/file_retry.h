@@ -22,7 +22,10 @@ enum class FileError {
   kDenied,     // access denied on Windows, which a scanner's brief hold also gives: may pass
   kForbidden,  // the rights forbid it (POSIX permissions, a new name refused): waiting never helps
   kReadOnly,   // the file is read-only: waiting never helps
-  kOther,      // no such folder, a full disk, a bad name, ...: waiting never helps
+  kNotFound,   // no such file, or no such folder on the way: waiting never helps
+  kExists,     // a new file was asked for and the name is taken: the next name is tried
+  kNoReader,   // a pipe that no program reads: waiting is not ours to do
+  kOther,      // a full disk, a bad name, ...: waiting never helps
 };
 
 // Whether trying again later may make a step that failed so pass.

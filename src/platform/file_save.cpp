@@ -32,7 +32,11 @@ SaveFailure FailureOf(FileError error) {
       return SaveFailure::kFolderNotWritable;
     case FileError::kReadOnly:
       return SaveFailure::kFileReadOnly;
+    case FileError::kNoReader:
+      return SaveFailure::kNoReader;
     case FileError::kNone:
+    case FileError::kNotFound:
+    case FileError::kExists:
     case FileError::kOther:
       break;
   }
@@ -59,6 +63,7 @@ class Save {
 
   // Not saved because the last step was refused: why, by its error.
   SaveResult Refused(SaveOutcome left) const { return {left, FailureOf(last_error_)}; }
+  FileError last_error() const { return last_error_; }
 
  private:
   const std::u16string& path_;
@@ -96,10 +101,21 @@ void RemoveTemporary(Save& save, const std::u16string& temporary) {
   save.budget().Try(FileStep::kNone, [&temporary] { return Delete(temporary); });
 }
 
+// Makes a new temporary file beside the save's path under the first of its names that no
+// file (nor link) has yet. False when none can be made.
+bool CreateTemporary(Save& save, WritableFile& file, std::u16string& temporary) {
+  for (int n = 1; n <= kTemporaryNames; ++n) {
+    temporary = TemporaryPathFor(save.path(), n);
+    if (save.Step(FileStep::kCreate, [&] { return file.CreateNew(temporary, save.path()); })) return true;
+    if (save.last_error() != FileError::kExists) return false;
+  }
+  return false;
+}
+
 TemporaryWay SaveThroughTemporary(Save& save, const ProduceBytes& produce) {
-  const std::u16string temporary = TemporaryPathFor(save.path());
+  std::u16string temporary;
   WritableFile file;
-  if (!save.Step(FileStep::kCreate, [&] { return file.Create(temporary); })) return TemporaryWay::kNotCreated;
+  if (!CreateTemporary(save, file, temporary)) return TemporaryWay::kNotCreated;
   bool written = WritePieces(produce, [&file](std::string_view piece) { return file.Write(piece); },
                              save.Faulty(FileStep::kWrite));
   if (written) file.TakeLookOf(save.path());
@@ -117,22 +133,25 @@ TemporaryWay SaveThroughTemporary(Save& save, const ProduceBytes& produce) {
 }
 
 // The temporary file could not be used: path itself is written. Its old bytes are read
-// first, so that a failed write can put them back.
+// first, so that a failed write can put them back; a file that is there but cannot be read
+// is not written at all, as nothing could put it back.
 SaveResult SaveInPlace(Save& save, const ProduceBytes& produce, const SaveRules& rules) {
   const std::u16string& path = save.path();
-  const bool existed = PathIsFile(path);
   std::string old_bytes;
-  const bool old_read = existed && ReadWholeFile(path, old_bytes, save.budget());
+  const ReadFailure old_read = ReadFileBytes(path, old_bytes, save.budget());
+  if (old_read == ReadFailure::kInUse) return {SaveOutcome::kOldKept, SaveFailure::kFileInUse};
+  if (old_read != ReadFailure::kNone && old_read != ReadFailure::kNotThere) {
+    return {SaveOutcome::kOldKept, SaveFailure::kOldUnreadable};
+  }
+  const bool existed = old_read == ReadFailure::kNone;
   WritableFile file;
-  if (!save.Step(FileStep::kOpenInPlace, [&] { return file.OpenInPlace(path); })) {
+  if (!save.Step(FileStep::kOpenInPlace, [&] { return file.OpenInPlace(path, existed); })) {
     return save.Refused(SaveOutcome::kOldKept);
   }
   if (Rewrite(file, produce, save.Faulty(FileStep::kWriteInPlace))) return {SaveOutcome::kWrittenInPlace};
   // Half written: nothing of it may stay.
   if (existed) {
-    if (old_read && Rewrite(file, Whole(old_bytes), save.Faulty(FileStep::kRestore))) {
-      return NotWritten(SaveOutcome::kOldKept);
-    }
+    if (Rewrite(file, Whole(old_bytes), save.Faulty(FileStep::kRestore))) return NotWritten(SaveOutcome::kOldKept);
     if (!rules.fallback.empty() && Rewrite(file, Whole(rules.fallback), save.Faulty(FileStep::kWriteFallback))) {
       return NotWritten(SaveOutcome::kFallbackWritten);
     }
@@ -160,7 +179,6 @@ SaveResult SaveEitherWay(Save& save, const ProduceBytes& produce, const SaveRule
 
 SaveResult SaveMindingReadOnly(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules) {
   Save save(path);
-  if (path.empty()) return NotWritten(SaveOutcome::kOldKept);
   const bool read_only = IsReadOnly(path);
   if (read_only && !rules.replace_read_only) return {SaveOutcome::kOldKept, SaveFailure::kFileReadOnly};
   if (read_only) SetReadOnly(path, false);
@@ -170,22 +188,73 @@ SaveResult SaveMindingReadOnly(const std::u16string& path, const ProduceBytes& p
   return result;
 }
 
+// A device or a pipe: opened as it is and written once. It keeps no old bytes to go back
+// to, so a write that fails half way is told as such.
+SaveResult WriteThrough(const std::u16string& path, const ProduceBytes& produce) {
+  Save save(path);
+  WritableFile stream;
+  const FileError opened = save.budget().Try(FileStep::kNone, [&] { return stream.OpenStream(path); });
+  if (opened != FileError::kNone) return {SaveOutcome::kOldKept, FailureOf(opened)};
+  const bool written = WritePieces(produce, [&stream](std::string_view piece) { return stream.Write(piece); }, false);
+  if (stream.Close() && written) return {SaveOutcome::kWrittenThrough};
+  return NotWritten(SaveOutcome::kPartlyWritten);
+}
+
+// What is at path decides how it is saved: a file (or none yet) by save_file, a device or
+// a pipe written through, anything else refused as it is.
+template <class SaveAFile>
+SaveResult SaveByKind(const std::u16string& path, const ProduceBytes& produce, SaveAFile&& save_file) {
+  if (path.empty()) return NotWritten(SaveOutcome::kOldKept);
+  const SaveTarget target = ResolveSaveTarget(path);
+  switch (target.kind) {
+    case TargetKind::kFile:
+      return save_file(target.path);
+    case TargetKind::kStream:
+      return WriteThrough(target.path, produce);
+    case TargetKind::kNotAFile:
+      return {SaveOutcome::kOldKept, SaveFailure::kNotAFile};
+    case TargetKind::kDanglingLink:
+      return {SaveOutcome::kOldKept, SaveFailure::kDanglingLink};
+    case TargetKind::kLinkRefused:
+      return {SaveOutcome::kOldKept, SaveFailure::kLinkNotFollowed};
+  }
+  return NotWritten(SaveOutcome::kOldKept);
+}
+
+SaveResult ReplaceOnly(const std::u16string& path, const ProduceBytes& produce) {
+  if (IsReadOnly(path)) return {SaveOutcome::kOldKept, SaveFailure::kFileReadOnly};
+  Save save(path);
+  switch (SaveThroughTemporary(save, produce)) {
+    case TemporaryWay::kReplaced:
+      return {SaveOutcome::kReplaced};
+    case TemporaryWay::kNotWritten:
+      return NotWritten(SaveOutcome::kOldKept);
+    case TemporaryWay::kNotCreated:
+    case TemporaryWay::kRenameRefused:
+      break;
+  }
+  return save.Refused(SaveOutcome::kOldKept);
+}
+
 }  // namespace
 
-bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
+SaveResult ReplaceFile(const std::u16string& path, const ProduceBytes& produce) {
   try {
-    Save save(path);
-    return !path.empty() && !IsReadOnly(path) &&
-           SaveThroughTemporary(save, Whole(bytes)) == TemporaryWay::kReplaced;
+    return SaveByKind(path, produce, [&produce](const std::u16string& file) { return ReplaceOnly(file, produce); });
   } catch (...) {
     // Only memory for a path can run out here, before the file is touched.
-    return false;
+    return NotWritten(SaveOutcome::kOldKept);
   }
+}
+
+bool ReplaceFileContents(const std::u16string& path, std::string_view bytes) {
+  return Saved(ReplaceFile(path, Whole(bytes)));
 }
 
 SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules) {
   try {
-    return SaveMindingReadOnly(path, produce, rules);
+    return SaveByKind(path, produce,
+                      [&](const std::u16string& file) { return SaveMindingReadOnly(file, produce, rules); });
   } catch (...) {
     // Only memory for a path can run out here (a producer's throw is caught where it is
     // run); it may have happened between two steps, so what the file holds is not known.

@@ -8,21 +8,35 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 // True when a file exists at path (links followed); false for the empty path.
 bool PathIsFile(const std::u16string& path);
 
+// Why a file could not be read. Whether it is there at all is told by the opening's own
+// error, never by a look at the path beforehand: a file that is there but cannot be read
+// must never pass for one that is not there (the settings would be taken for none, and
+// written over).
+enum class ReadFailure {
+  kNone,      // it was read
+  kNotThere,  // no such file, or no such folder on the way to it
+  kInUse,     // another program holds it, sharing it with no one, longer than a read waits
+  kNoAccess,  // the rights forbid reading it; on Windows also a hold that shows as access
+              // denied (the two give the same error, so one reason covers both)
+  kOther,     // it was opened but could not be read (a read error), or is no file to read
+};
+
 class RetryBudget;  // file_retry.h
 
 // Reads a file from its start to its end, piece by piece. A file that another program holds
-// for a moment (a virus scanner, a sync client) is waited for, about 1.5 s at most, before
-// it counts as unreadable.
+// for a moment (a virus scanner, a sync client) is waited for, about 1.5 s at most for the
+// opening and the reads together, before it counts as unreadable.
 class FileReader {
  public:
   explicit FileReader(const std::u16string& path);
-  // Opened as one step of a save, within the waiting left to that save.
+  // Opened and read as steps of a save, within the waiting left to that save.
   FileReader(const std::u16string& path, RetryBudget& budget);
   ~FileReader();
   FileReader(const FileReader&) = delete;
@@ -30,13 +44,15 @@ class FileReader {
 
   // False when the file could not be opened.
   bool ok() const;
+  // Why the file could not be opened, or why a read failed; kNone while all went well.
+  ReadFailure failure() const { return failure_; }
   // Reads up to capacity bytes into buffer: the number read, 0 at the end, -1 on an error.
   long long Read(char* buffer, std::size_t capacity);
   // The size of the file when it was asked, in bytes; -1 when it cannot be told.
   long long Size() const;
 
  private:
-  void Open(const std::u16string& path, RetryBudget& budget);
+  void Open(const std::u16string& path);
   // Whether the next read may go ahead: false once a read fault (file_fault.h) strikes.
   bool ReadAllowed() {
     if (reads_left_ == 0) return false;
@@ -44,11 +60,16 @@ class FileReader {
     return true;
   }
 
+  std::unique_ptr<RetryBudget> own_budget_;  // the waiting of a read on its own
+  RetryBudget* budget_;                      // the waiting the opening and the reads share
   void* handle_ = nullptr;
   int reads_left_ = -1;  // reads that succeed before a read fault strikes; -1 without one
+  ReadFailure failure_ = ReadFailure::kNone;
 };
 
-// Reads the whole file into bytes. False when it cannot be opened or read (bytes empty).
+// Reads the whole file into bytes; on any failure bytes is empty and the result says why.
+ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes);
+// ReadFileBytes, when only success counts.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 
 // Receives the bytes of a file piece by piece, in order; false when a piece could not be
@@ -59,11 +80,6 @@ using PutBytes = std::function<bool(std::string_view piece)>;
 // give the same bytes. A producer that throws (std::bad_alloc while it builds a piece) has
 // failed, as one that returns false: the save catches it.
 using ProduceBytes = std::function<bool(const PutBytes& put)>;
-
-// Writes the bytes into a new temporary file in the folder of path, flushes it to the disk
-// and then puts it in the place of path in one step. On any failure, and for a read-only
-// file, the temporary file is removed, path is left as it was, and the result is false.
-bool ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 
 // How a save treats the file it replaces.
 struct SaveRules {
@@ -81,12 +97,15 @@ struct SaveRules {
 enum class SaveOutcome {
   kReplaced,         // saved: the new file took the place of the old one in one step
   kWrittenInPlace,   // saved: the folder took no new file, so the old one was emptied and written
+  kWrittenThrough,   // saved: path is a device or a pipe, which got the bytes as they came
   kOldKept,          // not saved; the file is as it was before the save, or absent as it was
+                     // (for a device or a pipe: nothing was written to it)
   kFallbackWritten,  // not saved; the old bytes were lost and the rules' fallback bytes written
   kRemoved,          // not saved; the old bytes were lost and no file is left at path
   kEmptied,          // not saved; the old bytes were lost and the file could only be emptied
   kPartlyWritten,    // not saved; the file could be neither written back, emptied nor removed
-                     // (or the save ran out of memory between steps: what it holds is unknown)
+                     // (or the save ran out of memory between steps: what it holds is unknown;
+                     // or a device or a pipe failed after it had got part of the bytes)
 };
 
 // Why a save did not save: what the user can be told.
@@ -95,6 +114,12 @@ enum class SaveFailure {
   kFolderNotWritable,  // the rights refuse what the save needs: a new file there, writing the file
   kFileInUse,          // another program held the file longer than the save waits
   kFileReadOnly,       // the file is read-only and the rules keep it so
+  kOldUnreadable,      // only a write in place was left, and the old bytes could not be read
+                       // first to keep a way back, so the file was not touched
+  kNotAFile,           // path is a folder, a block device or a socket: never written
+  kDanglingLink,       // path is a link that leads to no file (or round in a circle)
+  kLinkNotFollowed,    // path is a link of another user in a folder anyone may write to
+  kNoReader,           // path is a pipe that no program reads
   kOther,              // writing failed (a full disk, a producer that failed) or no path
 };
 
@@ -107,41 +132,70 @@ struct SaveResult {
 
 // Whether the new bytes are in place, whole.
 constexpr bool Saved(SaveResult result) {
-  return result.outcome == SaveOutcome::kReplaced || result.outcome == SaveOutcome::kWrittenInPlace;
+  return result.outcome == SaveOutcome::kReplaced || result.outcome == SaveOutcome::kWrittenInPlace ||
+         result.outcome == SaveOutcome::kWrittenThrough;
 }
+
+// What is found at the path a save is given, before anything is written:
+//  - a link is followed to the file it finally leads to, and that file is saved in its own
+//    folder, so the link stays a link; a link that leads to nothing is refused, and so is a
+//    link in a folder anyone may write to (sticky, as /tmp) unless this user owns it, as the
+//    system's own protection of links has it (POSIX);
+//  - a character device or a pipe (on Windows: NUL, CON, a named pipe) is never read nor
+//    replaced: it is opened as it is and the bytes are written into it once; a pipe that no
+//    program reads is refused at once, without waiting for one (POSIX);
+//  - a folder, a block device or a socket is refused.
+// Only a file, or no file yet, is saved by the ways below.
+
+// Writes the bytes into a new temporary file in the folder of path, flushes it to the disk
+// and then puts it in the place of path in one step (a device or a pipe is written
+// through). On any failure, and for a read-only file, the temporary file is removed, path is
+// left as it was, and the result says why.
+SaveResult ReplaceFile(const std::u16string& path, const ProduceBytes& produce);
+// ReplaceFile, when only success counts.
+bool ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 
 // Saves a file so that path ends up holding the new bytes whole, or else what it held:
 //  0. A read-only file is kept (SaveFailure::kFileReadOnly), unless the rules have the mark
 //     cleared; then it is set again should the old file stay.
-//  1. A temporary file beside path ("<path>.<process id>.tmp") is written, flushed, given
-//     the look of path (its attributes and creation time on Windows, its mode on POSIX)
-//     and put in its place in one step (ReplaceFileW, which also keeps the security
+//  1. A temporary file beside path ("<path>.<process id>.<n>.tmp", made anew so that no
+//     file or link someone else put there is ever written through) is written, flushed,
+//     given the look of path (its attributes and creation time on Windows, its mode on
+//     POSIX) and put in its place in one step (ReplaceFileW, which also keeps the security
 //     settings, or MoveFileExW where it refuses; rename on POSIX).
 //  2. When the temporary file cannot be created or put in place (a folder where one may
 //     change files but not create them, a target that may not be replaced), the old bytes
 //     are read and path itself is opened without truncating it and, once open, emptied and
-//     written.
+//     written. Only with the old bytes in hand: a file that is there but cannot be read is
+//     left as it is (SaveFailure::kOldUnreadable), as there would be no way back.
 //  3. When neither way saves the bytes, the old file stays: untouched, or written back from
 //     its bytes should the in-place write have begun. Only when that fails too are the
 //     rules' fallback bytes written, and when even that fails (or there are none), the
 //     file is removed, or emptied where it may not be removed. A failed write or flush of
 //     the temporary file means the disk itself failed, so no in-place write follows it:
 //     that would only risk the old file for a write as likely to fail.
-// Every opening, creating, renaming and removing is tried again while another program holds
-// the file (file_retry.h), within about 1.5 s for the whole save. Never throws; no
-// temporary file stays behind unless another program keeps it open.
+// Every opening, creating, renaming, reading and removing is tried again while another
+// program holds the file (file_retry.h), within about 1.5 s for the whole save. Never
+// throws; no temporary file stays behind unless another program keeps it open.
 SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules);
 SaveResult SaveFile(const std::u16string& path, std::string_view bytes, const SaveRules& rules);
 
 // Removes what saves of path left behind when their run ended half way (killed, or the
-// machine turned off): the files "<path>.<process id>.tmp" whose process no longer runs,
-// or is this one, whose saves have not begun when it is called at the start. A file that
-// another program keeps open is left alone; nothing is waited for. Never throws.
+// machine turned off): the files "<path>.<process id>.<n>.tmp" whose process no longer
+// runs, or is this one, whose saves have not begun when it is called at the start. Only
+// names of that form exactly are touched: a process id from 1 in decimal without a leading
+// zero, within the system's range, and n from 1 to 8. A file that another
+// program keeps open is left alone; nothing is waited for. Never throws.
 void RemoveStaleTemporaryFiles(const std::u16string& path);
 
 // Deletes the file at path, waiting as a read does while another program holds it; false
 // when that fails or path is empty.
 bool DeleteFileAt(const std::u16string& path);
+
+// name in the folder: joined with the system's own separator ("\\" on Windows, where the
+// system's calls and the files they make beside a path go by it, and an extended-length
+// folder takes no other), unless folder already ends in one.
+std::u16string PathInFolder(const std::u16string& folder, std::u16string_view name);
 
 // Full path of the running executable.
 std::u16string ExecutablePath();

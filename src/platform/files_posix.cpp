@@ -42,6 +42,13 @@ FileError ErrorOf(int error, const std::string& path) {
       return HasNoWriteBit(path) ? FileError::kReadOnly : FileError::kForbidden;
     case EROFS:
       return FileError::kForbidden;
+    case ENOENT:
+    case ENOTDIR:
+      return FileError::kNotFound;
+    case EEXIST:
+      return FileError::kExists;
+    case ENXIO:
+      return FileError::kNoReader;
     default:
       return FileError::kOther;
   }
@@ -59,7 +66,57 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// WriteAll into a pipe whose reader may go away: SIGPIPE, which would end the process
+// without a word, is held back while writing, and the one the write raised is taken
+// away again (not one that was waiting before), so the failed write is told instead.
+bool WriteAllWithoutSigpipe(int fd, std::string_view bytes) {
+  sigset_t pipe_signal;
+  sigset_t previous_mask;
+  sigset_t waiting_before;
+  ::sigemptyset(&pipe_signal);
+  ::sigaddset(&pipe_signal, SIGPIPE);
+  ::sigpending(&waiting_before);
+  if (::pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous_mask) != 0) return false;
+  const bool written = WriteAll(fd, bytes);
+  const int write_error = errno;
+  if (!written && write_error == EPIPE && ::sigismember(&waiting_before, SIGPIPE) == 0) {
+    const timespec no_wait{0, 0};
+    while (::sigtimedwait(&pipe_signal, nullptr, &no_wait) < 0 && errno == EINTR) {
+    }
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previous_mask, nullptr);
+  errno = write_error;
+  return written;
+}
+
 int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Whether a link in folder, owned by link_owner, may be followed: not in a folder anyone
+// may write to and whose files only their owners may remove (sticky, as /tmp), unless the
+// link is this user's own. There another user may have put it, to have our file written
+// where it points; the system's own protection of links says the same.
+bool MayFollowLink(const std::string& folder, uid_t link_owner) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return false;
+  const bool shared_sticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+  return !shared_sticky || link_owner == ::geteuid();
+}
+
+TargetKind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return TargetKind::kFile;
+  if (S_ISCHR(mode) || S_ISFIFO(mode)) return TargetKind::kStream;
+  return TargetKind::kNotAFile;
+}
+
+// The number of links a path may pass through before it counts as a circle, as the system
+// counts them.
+constexpr int kMostLinks = 40;
 
 }  // namespace
 
@@ -87,12 +144,21 @@ FileReader::~FileReader() {
 bool FileReader::ok() const { return handle_ != nullptr; }
 
 long long FileReader::Read(char* buffer, std::size_t capacity) {
-  if (handle_ == nullptr || !ReadAllowed()) return -1;
-  for (;;) {
-    const ssize_t got = ::read(*static_cast<int*>(handle_), buffer, capacity);
-    if (got >= 0) return got;
-    if (errno != EINTR) return -1;
+  if (handle_ == nullptr || !ReadAllowed()) {
+    if (failure_ == ReadFailure::kNone) failure_ = ReadFailure::kOther;
+    return -1;
   }
+  ssize_t got = 0;
+  // POSIX knows no locks that make a read wait; the retry only lets a test hold the read.
+  const FileError error = budget_->Try(FileStep::kRead, [&] {
+    do {
+      got = ::read(*static_cast<int*>(handle_), buffer, capacity);
+    } while (got < 0 && errno == EINTR);
+    return got >= 0 ? FileError::kNone : FileError::kOther;
+  });
+  if (error == FileError::kNone) return got;
+  failure_ = error == FileError::kInUse ? ReadFailure::kInUse : ReadFailure::kOther;
+  return -1;
 }
 
 long long FileReader::Size() const {
@@ -109,25 +175,51 @@ bool PathIsFile(const std::u16string& path) {
 
 WritableFile::~WritableFile() { Close(); }
 
-FileError WritableFile::Create(const std::u16string& path) {
+FileError WritableFile::CreateNew(const std::u16string& path, const std::u16string& look_of) {
+  struct stat look {};
+  const mode_t mode = ::stat(NativePath(look_of).c_str(), &look) == 0 ? (look.st_mode & 0777) : 0666;
   const std::string native = NativePath(path);
-  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // O_EXCL also refuses a link of that name, whatever it points to.
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return ErrorOf(errno, native);
   handle_ = fd;
   return FileError::kNone;
 }
 
-FileError WritableFile::OpenInPlace(const std::u16string& path) {
+FileError WritableFile::OpenInPlace(const std::u16string& path, bool existed) {
   const std::string native = NativePath(path);
-  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL);
+  const int fd = ::open(native.c_str(), flags, 0666);
   if (fd < 0) return ErrorOf(errno, native);
   handle_ = fd;
   return FileError::kNone;
 }
 
-bool WritableFile::Write(std::string_view bytes) { return ok() && WriteAll(Descriptor(handle_), bytes); }
+FileError WritableFile::OpenStream(const std::u16string& path) {
+  const std::string native = NativePath(path);
+  // Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader for ever.
+  const int fd = ::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ErrorOf(errno, native);
+  handle_ = fd;
+  stream_ = true;
+  struct stat info {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  // Still a device or a pipe (nothing came in its place), and written blocking from here.
+  if (::fstat(fd, &info) != 0 || KindOf(info.st_mode) != TargetKind::kStream || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    Close();
+    return FileError::kOther;
+  }
+  return FileError::kNone;
+}
 
-bool WritableFile::Flush() { return ok() && ::fsync(Descriptor(handle_)) == 0; }
+bool WritableFile::Write(std::string_view bytes) {
+  if (!ok()) return false;
+  return stream_ ? WriteAllWithoutSigpipe(Descriptor(handle_), bytes) : WriteAll(Descriptor(handle_), bytes);
+}
+
+// A device or a pipe keeps nothing to push to a disk (and says so with an error).
+bool WritableFile::Flush() { return ok() && (stream_ || ::fsync(Descriptor(handle_)) == 0); }
 
 bool WritableFile::Empty() {
   return ok() && ::ftruncate(Descriptor(handle_), 0) == 0 && ::lseek(Descriptor(handle_), 0, SEEK_SET) == 0;
@@ -143,7 +235,29 @@ bool WritableFile::Close() {
   if (!ok()) return true;
   const bool closed = ::close(Descriptor(handle_)) == 0;
   handle_ = kNoHandle;
+  stream_ = false;
   return closed;
+}
+
+SaveTarget ResolveSaveTarget(const std::u16string& path) {
+  std::string native = NativePath(path);
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(native.c_str(), &info) != 0) {
+      // No file (yet): a save makes it, unless a link promised one.
+      if (links > 0 && (errno == ENOENT || errno == ENOTDIR)) return {TargetKind::kDanglingLink, Utf8ToUtf16(native)};
+      return {TargetKind::kFile, Utf8ToUtf16(native)};
+    }
+    if (!S_ISLNK(info.st_mode)) return {KindOf(info.st_mode), Utf8ToUtf16(native)};
+    const std::string folder = FolderOf(native);
+    if (!MayFollowLink(folder, info.st_uid)) return {TargetKind::kLinkRefused, path};
+    std::string points_to(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(native.c_str(), points_to.data(), points_to.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= points_to.size()) return {TargetKind::kDanglingLink, path};
+    points_to.resize(static_cast<std::size_t>(length));
+    native = points_to.front() == '/' ? points_to : (folder == "/" ? "" : folder) + "/" + points_to;
+  }
+  return {TargetKind::kDanglingLink, path};
 }
 
 FileError MoveOver(const std::u16string& from, const std::u16string& to) {
@@ -167,6 +281,8 @@ bool SetReadOnly(const std::u16string& path, bool read_only) {
 }
 
 unsigned long ThisProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+unsigned long LargestProcessId() { return static_cast<unsigned long>(INT_MAX); }
 
 bool ProcessIsRunning(unsigned long id) {
   if (id == 0 || id > static_cast<unsigned long>(INT_MAX)) return false;
@@ -193,6 +309,13 @@ std::vector<std::u16string> TemporaryNameEndings(const std::u16string& path) {
     }
   }
   return endings;
+}
+
+std::u16string PathInFolder(const std::u16string& folder, std::u16string_view name) {
+  std::u16string path = folder;
+  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += u'/';
+  path += name;
+  return path;
 }
 
 std::u16string ExecutablePath() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_fault.h"
@@ -48,6 +49,11 @@ bool HasReadOnlyMark(const std::wstring& path) {
          (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // What the error of the call that just failed on path says about waiting. Another program
 // that holds the file gives a sharing or lock violation, and often access denied too (a
 // rename over a file open elsewhere, a file being deleted), so access denied may pass as
@@ -60,12 +66,29 @@ FileError ErrorOfLastCall(const std::wstring& path) {
     case ERROR_UNABLE_TO_REMOVE_REPLACED:
       return FileError::kInUse;
     case ERROR_ACCESS_DENIED:
+      if (IsFolder(path)) return FileError::kOther;  // no file to open, whoever waits
       return HasReadOnlyMark(path) ? FileError::kReadOnly : FileError::kDenied;
     case ERROR_WRITE_PROTECT:
       return FileError::kForbidden;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return FileError::kNotFound;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return FileError::kExists;
     default:
       return FileError::kOther;
   }
+}
+
+// Whether the open handle is a device or a pipe (NUL, CON, a named pipe) rather than a file
+// on a disk.
+bool IsStream(HANDLE file) {
+  const DWORD type = GetFileType(file);
+  return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -100,6 +123,44 @@ struct SearchHandle {
   SearchHandle(const SearchHandle&) = delete;
   SearchHandle& operator=(const SearchHandle&) = delete;
   HANDLE handle;
+};
+
+// The backup name ReplaceFileW is given: one of our temporary names beside the target, made
+// empty here so that it is ours (CREATE_NEW), removed with the object, whatever
+// ReplaceFileW has put there by then (the old file, once the new one is in its place).
+class BackupFile {
+ public:
+  explicit BackupFile(const std::u16string& target) {
+    for (int n = 1; n <= kTemporaryNames; ++n) {
+      std::wstring candidate = SystemPath(TemporaryPathFor(target, n));
+      FileHandle made(CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (made.ok()) {
+        name_ = std::move(candidate);
+        return;
+      }
+      if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return;
+    }
+  }
+  ~BackupFile() {
+    if (!name_.empty() && !keep_) DeleteFileW(name_.c_str());
+  }
+
+  // Moves the old file that ReplaceFileW left under the backup name back to target. Should
+  // that fail, the backup stays: it is the only copy of the old file.
+  void PutBack(const std::wstring& target) {
+    if (name_.empty()) return;
+    keep_ = MoveFileExW(name_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) == 0;
+    if (!keep_) name_.clear();
+  }
+  BackupFile(const BackupFile&) = delete;
+  BackupFile& operator=(const BackupFile&) = delete;
+
+  // The name, or null when none could be made (ReplaceFileW then makes no backup).
+  const wchar_t* name() const { return name_.empty() ? nullptr : name_.c_str(); }
+
+ private:
+  std::wstring name_;
+  bool keep_ = false;
 };
 
 std::u16string FileNameOf(const std::u16string& path) {
@@ -137,20 +198,23 @@ FileReader::~FileReader() {
 bool FileReader::ok() const { return handle_ != nullptr; }
 
 long long FileReader::Read(char* buffer, std::size_t capacity) {
-  if (handle_ == nullptr || !ReadAllowed()) return -1;
+  if (handle_ == nullptr || !ReadAllowed()) {
+    if (failure_ == ReadFailure::kNone) failure_ = ReadFailure::kOther;
+    return -1;
+  }
   const HANDLE file = static_cast<HANDLE>(handle_);
   const DWORD chunk = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
   DWORD got = 0;
-  if (ReadFile(file, buffer, chunk, &got, nullptr)) return got;
-  if (GetLastError() != ERROR_LOCK_VIOLATION) return -1;
-  // A program that has locked a range of the file (LockFileEx) lets go as a hold does. Only
-  // then is the waiting measured: a read that works costs the loading nothing more.
-  RetryBudget budget(kReadWaitBudget);
-  const FileError error = budget.Try(FileStep::kRead, [&] {
+  // A program that has locked a range of the file (LockFileEx) lets go as a hold does,
+  // within the waiting the opening left (a save's, when the read is one of its steps). A
+  // read that works measures no time.
+  const FileError error = budget_->Try(FileStep::kRead, [&] {
     if (ReadFile(file, buffer, chunk, &got, nullptr)) return FileError::kNone;
     return GetLastError() == ERROR_LOCK_VIOLATION ? FileError::kInUse : FileError::kOther;
   });
-  return error == FileError::kNone ? static_cast<long long>(got) : -1;
+  if (error == FileError::kNone) return static_cast<long long>(got);
+  failure_ = error == FileError::kInUse ? ReadFailure::kInUse : ReadFailure::kOther;
+  return -1;
 }
 
 long long FileReader::Size() const {
@@ -176,33 +240,49 @@ bool PathIsFile(const std::u16string& path) {
 
 WritableFile::~WritableFile() { Close(); }
 
-FileError WritableFile::Create(const std::u16string& path) {
+FileError WritableFile::CreateNew(const std::u16string& path, const std::u16string&) {
   const std::wstring wide = SystemPath(path);
-  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const FileError error = ErrorOfLastCall(wide);
+    if (error != FileError::kDenied) return error;
     // A name no file has yet, refused: the folder's rights, which no waiting changes. A
-    // file of that name left over may be held for a moment.
+    // file of that name (one being deleted) is a name taken.
     const bool name_free = GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
-    return error == FileError::kDenied && name_free ? FileError::kForbidden : error;
+    return name_free ? FileError::kForbidden : FileError::kExists;
   }
   handle_ = reinterpret_cast<std::intptr_t>(file);
   return FileError::kNone;
 }
 
-FileError WritableFile::OpenInPlace(const std::u16string& path) {
+FileError WritableFile::OpenInPlace(const std::u16string& path, bool existed) {
   const std::wstring wide = SystemPath(path);
-  // OPEN_ALWAYS opens without truncating; readers may share the file while it is written.
-  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+  // Opened without truncating; readers may share the file while it is written.
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, existed ? OPEN_EXISTING : CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return ErrorOfLastCall(wide);
   handle_ = reinterpret_cast<std::intptr_t>(file);
   return FileError::kNone;
 }
 
+FileError WritableFile::OpenStream(const std::u16string& path) {
+  const std::wstring wide = SystemPath(path);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return ErrorOfLastCall(wide);
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  stream_ = true;
+  if (!IsStream(file)) {
+    Close();
+    return FileError::kOther;
+  }
+  return FileError::kNone;
+}
+
 bool WritableFile::Write(std::string_view bytes) { return ok() && WriteAll(AsHandle(handle_), bytes); }
 
-bool WritableFile::Flush() { return ok() && FlushFileBuffers(AsHandle(handle_)) != 0; }
+// A device or a pipe keeps nothing to push to a disk.
+bool WritableFile::Flush() { return ok() && (stream_ || FlushFileBuffers(AsHandle(handle_)) != 0); }
 
 bool WritableFile::Empty() {
   if (!ok()) return false;
@@ -225,7 +305,23 @@ bool WritableFile::Close() {
   if (!ok()) return true;
   const bool closed = CloseHandle(AsHandle(handle_)) != 0;
   handle_ = kNoHandle;
+  stream_ = false;
   return closed;
+}
+
+// Windows links are left to the system: a save replaces what the path names. Devices and
+// pipes are told by the kind of what opens there (asked with no access at all, which no
+// hold refuses).
+SaveTarget ResolveSaveTarget(const std::u16string& path) {
+  FileHandle found(CreateFileW(SystemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!found.ok()) return {TargetKind::kFile, path};
+  if (IsStream(found.get())) return {TargetKind::kStream, path};
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileInformationByHandle(found.get(), &info) != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return {TargetKind::kNotAFile, path};
+  }
+  return {TargetKind::kFile, path};
 }
 
 FileError MoveOver(const std::u16string& from, const std::u16string& to) {
@@ -234,15 +330,25 @@ FileError MoveOver(const std::u16string& from, const std::u16string& to) {
   if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return RenameOver(source, target);
   if (const FileError held = ReplaceableNow(target); held != FileError::kNone) return held;
   // ReplaceFileW keeps what the old file had beyond its bytes: its security settings,
-  // attributes, creation time, short name and streams.
-  if (ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+  // attributes, creation time, short name and streams. It is given a backup name of our
+  // own, made here, so that it leaves no file of its own making anywhere, and so that an old
+  // file it has moved away but could not replace is found again.
+  BackupFile backup(to);
+  if (ReplaceFileW(target.c_str(), source.c_str(), backup.name(), REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
                    nullptr, nullptr)) {
     return FileError::kNone;
   }
+  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    // The old file went to the backup, the new one did not come: the rename puts it in
+    // place, or else the old one goes back.
+    if (RenameOver(source, target) == FileError::kNone) return FileError::kNone;
+    backup.PutBack(target);
+    return FileError::kOther;
+  }
   const FileError error = ErrorOfLastCall(target);
   if (error == FileError::kInUse || error == FileError::kReadOnly) return error;
-  // Where ReplaceFileW refuses (a file system that cannot, the old file moved away but the
-  // new one not moved in), the rename alone puts the new file in place.
+  // Where ReplaceFileW refuses (a file system that cannot), the rename alone puts the new
+  // file in place.
   return RenameOver(source, target);
 }
 
@@ -263,6 +369,8 @@ bool SetReadOnly(const std::u16string& path, bool read_only) {
 }
 
 unsigned long ThisProcessId() { return GetCurrentProcessId(); }
+
+unsigned long LargestProcessId() { return MAXDWORD; }
 
 bool ProcessIsRunning(unsigned long id) {
   if (id > MAXDWORD) return false;
@@ -292,6 +400,13 @@ std::vector<std::u16string> TemporaryNameEndings(const std::u16string& path) {
     if (ours) endings.push_back(file.substr(name_and_dot.size()));
   } while (FindNextFileW(search.handle, &found));
   return endings;
+}
+
+std::u16string PathInFolder(const std::u16string& folder, std::u16string_view name) {
+  std::u16string path = folder;
+  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += u'\\';
+  path += name;
+  return path;
 }
 
 std::u16string ExecutablePath() {

@@ -279,6 +279,7 @@ std::string PreviewSvg(const TJGdata& selection, const TJGdata& answer) {
   return Utf16ToUtf8(SvgWriter(frame).Document(scene));
 }
 
-bool WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer) {
-  return ReplaceFileContents(path, PreviewSvg(selection, answer));
+SaveResult WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer) {
+  // Made inside the save, so that running out of memory for it is a failed write.
+  return ReplaceFile(path, [&](const PutBytes& put) { return put(PreviewSvg(selection, answer)); });
 }

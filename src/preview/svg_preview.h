@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 class TJGdata;
 
 inline constexpr std::u16string_view kSelectionColour = u"#a3a3a3";
@@ -26,5 +28,6 @@ inline constexpr std::u16string_view kIndicatedColour = u"#1e6fd9";
 // empty view.
 std::string PreviewSvg(const TJGdata& selection, const TJGdata& answer);
 
-// Writes PreviewSvg to path in one step (the old file stays when that fails); false then.
-bool WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer);
+// Writes PreviewSvg to path in one step, or into a device or a pipe (ReplaceFile); when that
+// fails the old file stays, and the result says why.
+SaveResult WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer);

@@ -11,6 +11,7 @@
 #include "exchange/jg_data.h"
 #include "exchange/model_dump.h"
 #include "platform/file_fault.h"
+#include "platform/files.h"
 #include "support/test_files.h"
 #include "util/utf.h"
 
@@ -83,18 +84,20 @@ TEST(CliInputs, AnInputThatCannotBeReadIsAnError) {
     CliArgs args;
     const char* command;
     std::u16string unread;
+    const char* why = "no such file or folder";
   } cases[] = {
       {{u"dump", missing}, "dump", missing},
-      {{u"dump", a_folder}, "dump", a_folder},
+      {{u"dump", a_folder}, "dump", a_folder, "it could not be read"},
       {{u"echo", missing, u"--polyline"}, "echo", missing},
       {{u"preview", missing, u"--svg", svg}, "preview", missing},
       {{u"preview", empty.u16string(), u"--answer", missing, u"--svg", svg}, "preview", missing},
-      {{u"run", u"--dir", a_folder, u"--set", u"CheckBox7=1"}, "run", a_folder + u"/JWC_TEMP.TXT"},
+      {{u"run", u"--dir", a_folder, u"--set", u"CheckBox7=1"}, "run", PathInFolder(a_folder, u"JWC_TEMP.TXT")},
       {{u"run", u"--dir", a_folder, u"--settings", missing}, "run", missing},
   };
   for (const auto& c : cases) {
     const Printed printed = Cli(c.args);
-    const std::string expected = std::string("ruvodim-cli ") + c.command + ": cannot read " + Utf16ToUtf8(c.unread) + "\n";
+    const std::string expected =
+        std::string("ruvodim-cli ") + c.command + ": cannot read " + Utf16ToUtf8(c.unread) + " (" + c.why + ")\n";
     EXPECT_EQ(printed.exit_code, 1) << expected;
     EXPECT_EQ(printed.err, expected);
     EXPECT_EQ(printed.out, "") << expected;
@@ -104,11 +107,15 @@ TEST(CliInputs, AnInputThatCannotBeReadIsAnError) {
   // A file that is there but cannot be opened, or whose reading fails half way.
   const std::filesystem::path host = folder / "host.txt";
   std::ofstream(host, std::ios::binary) << "hk 30\r\n";
-  for (FileStep step : {FileStep::kOpen, FileStep::kRead}) {
+  const std::pair<FileStep, const char*> faults[] = {
+      {FileStep::kOpen, "no permission to read it, or it is in use by another program"},
+      {FileStep::kRead, "it could not be read"},
+  };
+  for (const auto& [step, why] : faults) {
     ScopedFileFault fault(step);
     const Printed printed = Cli({u"dump", host.u16string()});
     EXPECT_EQ(printed.exit_code, 1);
-    EXPECT_EQ(printed.err, "ruvodim-cli dump: cannot read " + Utf16ToUtf8(host.u16string()) + "\n");
+    EXPECT_EQ(printed.err, "ruvodim-cli dump: cannot read " + Utf16ToUtf8(host.u16string()) + " (" + why + ")\n");
     EXPECT_EQ(printed.out, "");
   }
 

@@ -6,9 +6,14 @@
 #include <iterator>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "app/cli/commands.h"
 #include "app/settings_file.h"
 #include "platform/file_fault.h"
+#include "platform/files.h"
 #include "util/utf.h"
 #include "support/cli_capture.h"
 #include "support/other_process.h"
@@ -68,7 +73,7 @@ TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
 // left of the file: the host's own file as it was (which the host reports as a run not
 // done), "hq" when the host's bytes could not be written back, or less.
 TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
-  const std::string answer_path = Utf16ToUtf8(dir() + u"/JWC_TEMP.TXT");
+  const std::string answer_path = Utf16ToUtf8(PathInFolder(dir(), u"JWC_TEMP.TXT"));
   using enum FileStep;
   const struct {
     FileStep faults;
@@ -115,6 +120,49 @@ TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
+#ifndef _WIN32
+// --out and --svg into what is no file: a pipe is written through and stays a pipe (one
+// without a reader is told at once, not waited for), a link is followed to its file and
+// stays a link, a folder is refused. Nothing takes the place of any of them.
+TEST_F(CliRun, OutAndSvgIntoPipesLinksAndFolders) {
+  Host("three_points.txt");
+  const std::filesystem::path fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string fifo_name = Utf16ToUtf8(fifo.u16string());
+  const CliArgs draw = {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"};
+  auto run_with = [&](std::initializer_list<std::u16string> more) {
+    CliArgs args = draw;
+    args.insert(args.end(), more);
+    return RunCli(RunRunCommand, args);
+  };
+
+  const CliResult out_to_pipe = run_with({u"--out", fifo.u16string()});
+  EXPECT_EQ(out_to_pipe.exit_code, 5);
+  EXPECT_EQ(out_to_pipe.err, "ruvodim-cli run: cannot save the answer to " + fifo_name +
+                                 " (it is a pipe that no program reads; nothing was written)\n");
+  const CliResult svg_to_pipe = run_with({u"--out", (dir_ / "answer.txt").u16string(), u"--svg", fifo.u16string()});
+  EXPECT_EQ(svg_to_pipe.exit_code, 4);
+  EXPECT_EQ(svg_to_pipe.err, "ruvodim-cli: cannot write the picture " + fifo_name +
+                                 " (it is a pipe that no program reads; nothing was written)\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+
+  std::filesystem::create_directory(dir_ / "answers");
+  const std::filesystem::path kept = dir_ / "answers" / "kept.txt";
+  std::ofstream(kept, std::ios::binary) << "an older answer";
+  std::filesystem::create_symlink(kept, dir_ / "link");
+  EXPECT_EQ(run_with({u"--out", (dir_ / "link").u16string()}).exit_code, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link"));
+  EXPECT_EQ(ReadBytes(kept), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
+
+  const CliResult out_to_folder = run_with({u"--out", (dir_ / "answers").u16string()});
+  EXPECT_EQ(out_to_folder.exit_code, 5);
+  EXPECT_EQ(out_to_folder.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8((dir_ / "answers").u16string()) +
+                                   " (it is a folder, a block device or a socket, not a file; nothing was written)\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+#endif
+
 // A run killed while it saved left its temporary file beside JWC_TEMP.TXT; the next run
 // removes it before it reads, and leaves that of a run still going on.
 TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
@@ -122,8 +170,8 @@ TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
   OtherProcess running;
   OtherProcess killed;
   killed.End();
-  const std::string killed_file = "JWC_TEMP.TXT." + std::to_string(killed.Id()) + ".tmp";
-  const std::string running_file = "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".tmp";
+  const std::string killed_file = "JWC_TEMP.TXT." + std::to_string(killed.Id()) + ".1.tmp";
+  const std::string running_file = "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".1.tmp";
   std::ofstream(dir_ / killed_file.c_str(), std::ios::binary) << "part of an answer";
   std::ofstream(dir_ / running_file.c_str(), std::ios::binary) << "part of an answer";
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox3=1"});
@@ -145,7 +193,8 @@ TEST_F(CliRun, AnExtendedLengthFolderIsTakenAsItIs) {
   EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
   const CliResult missing = RunCli(RunRunCommand, {u"--dir", extended + u"\\none", u"--set", u"CheckBox7=1"});
   EXPECT_EQ(missing.exit_code, 1);
-  EXPECT_EQ(missing.err, "ruvodim-cli run: cannot read " + Utf16ToUtf8(extended) + "\\none\\JWC_TEMP.TXT\n");
+  EXPECT_EQ(missing.err,
+            "ruvodim-cli run: cannot read " + Utf16ToUtf8(extended) + "\\none\\JWC_TEMP.TXT (no such file or folder)\n");
 }
 #endif
 
@@ -189,7 +238,8 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
 
   const CliResult missing = RunCli(RunRunCommand, {u"--dir", dir(), u"--settings", (dir_ / "none.dat").u16string()});
   EXPECT_EQ(missing.exit_code, 1);
-  EXPECT_EQ(missing.err, "ruvodim-cli run: cannot read " + Utf16ToUtf8((dir_ / "none.dat").u16string()) + "\n");
+  EXPECT_EQ(missing.err,
+            "ruvodim-cli run: cannot read " + Utf16ToUtf8((dir_ / "none.dat").u16string()) + " (no such file or folder)\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 

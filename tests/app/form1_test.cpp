@@ -74,15 +74,38 @@ class CurrentDirectory {
 
 }  // namespace
 
-TEST(Form1, ShowsTheDefaultsWhenNeitherFileIsThere) {
+// An empty exchange file is a selection of nothing: the host's defaults, and without a
+// settings file the dialog's own, at (50, 50), and not a word.
+TEST(Form1, ShowsTheDefaultsForAnEmptyFileAndNoSettings) {
   ProgramFolder folder("show_defaults");
+  ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), ""));
   FakeDialogView view;
   TForm1 form(view, folder.Exe(), PointSource::kSelection);
-  form.FormShow();
+  EXPECT_TRUE(form.FormShow());
   EXPECT_EQ(view.calls, (std::vector<std::string>{"status ", "items", "values", "move 50 50"}));
   EXPECT_EQ(view.text_type_items, DefaultTextTypeItems());
   EXPECT_TRUE(view.values == DialogValues{});
   EXPECT_NE(form.JG, nullptr);
+}
+
+// Without the host's file the dialog never opens: the drafter is told where the program
+// looked and what usually causes it, and nothing is written, at show or at close.
+TEST(Form1, WithoutTheHostsFileTheProgramSaysWhyAndEnds) {
+  ProgramFolder folder("show_no_exchange");
+  FakeDialogView view;
+  TForm1 form(view, folder.Exe(), PointSource::kSelection);
+  EXPECT_FALSE(form.FormShow());
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text,
+            u"JWC_TEMP.TXT がありません。作図は行われません。\n\n" + folder.Exchange() +
+                u"\n\nよくある原因：\n"
+                u"・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行がありません。\n"
+                u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。");
+  EXPECT_EQ(view.messages[0].caption, kAppTitle);
+  EXPECT_EQ(view.calls.size(), 2u);  // the status emptied, the message: no list, no values, no place
+  EXPECT_EQ(form.JG, nullptr);
+  form.FormClose();
+  EXPECT_TRUE(folder.Files().empty());
 }
 
 // The files are found beside the program, whatever folder the program was started in.
@@ -204,7 +227,7 @@ TEST(Form1, LeavingWithoutOkTouchesNoFile) {
 TEST(Form1, TheNextRunOpensWhereTheLastOneClosed) {
   DialogValues chosen;
   {
-    ShownDialog first("twice", nullptr);
+    ShownDialog first("twice", u"two_lines_three_indicated.txt");
     first.view.values = Confirmable(first.view.values);
     first.view.values.RadioGroup3 = 2;
     chosen = first.view.values;

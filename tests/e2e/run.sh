@@ -527,9 +527,99 @@ Z:${case_dir//\//\\}\\ruvodim.dat"
   expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
 }
 
+# ---- A file that cannot be read is no file that is not there. Before any dialog shows, a
+# message box alone (the dialog not up behind it) says which file and why.
+expect_message_alone() {  # expect_message_alone TEXT
+  local shown
+  if ! shown=$(probe wait-message 15000); then
+    fail "no message box"
+    return 1
+  fi
+  [ "$shown" = "none"$'\n'"$1" ] || fail "the message box showed '${shown//$'\n'/ | }'"
+  probe wait-dialog 500 > /dev/null && fail "the dialog is up behind the message box"
+  probe answer-message || fail "the message box did not close"
+}
+
+# The program as the host starts it, without waiting for its dialog.
+start_program() {
+  (cd / && exec timeout -k 5 90 wine "$case_dir/ruvodim.exe" "$@") &
+  program_pid=$!
+}
+
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The host's file is not there (the launcher lacks #cd, or block editing): the drafter learns
+# where the program looked and the usual causes; no dialog, and no file made.
+case_exchange_missing() {
+  new_case exchange_missing two_lines_three_indicated.txt
+  rm "$case_dir/JWC_TEMP.TXT"
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  cp "$case_dir/ruvodim.dat" "$case_dir/settings.before"
+  start_program
+  expect_message_alone "JWC_TEMP.TXT がありません。作図は行われません。
+
+$(windows_path "$case_dir/JWC_TEMP.TXT")
+
+よくある原因：
+・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行がありません。
+・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。"
+  wait_program_end
+  [ "$(cd "$case_dir" && ls -A | tr '\n' ' ')" = "ruvodim.dat ruvodim.exe settings.before " ] ||
+    fail "the folder holds $(cd "$case_dir" && ls -A | tr '\n' ' ')"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+}
+
+# The host's file held by another program for longer than a read waits: the reason, no
+# dialog, the file as the host wrote it.
+case_exchange_held() {
+  new_case exchange_held two_lines_three_indicated.txt
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  keep_originals
+  hold "$case_dir/JWC_TEMP.TXT" 20000 || return
+  start_program
+  expect_message_alone "JWC_TEMP.TXT を読めませんでした。作図は行われません。
+
+ほかのプログラムがこのファイルを使用中です。
+$(windows_path "$case_dir/JWC_TEMP.TXT")"
+  wait_program_end
+  end_hold
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the host's file"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+}
+
+# The settings held while the dialog starts (a sync client at work), let go before OK: the
+# drafter is told, the dialog opens with the defaults, OK draws, and the settings of earlier
+# runs are not written over with the defaults.
+case_settings_held_at_start() {
+  new_case settings_held_at_start two_lines_three_indicated.txt
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  keep_originals
+  mkdir -p "$case_dir/expected"
+  cp "$case_dir/JWC_TEMP.TXT" "$case_dir/expected/JWC_TEMP.TXT"
+  (cd / && timeout 60 wine "$cli" run --dir "$case_dir/expected" --indicated >/dev/null 2>&1)
+  cmp -s "$case_dir/expected/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the command line drew nothing"
+  hold "$case_dir/ruvodim.dat" 3000 || return
+  start_program 1
+  expect_message_alone "設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。
+
+ほかのプログラムがこのファイルを使用中です。
+$(windows_path "$case_dir/ruvodim.dat")"
+  probe wait-dialog 30000 > /dev/null || { fail "the dialog did not come up after the message"; return; }
+  [ "$(probe value ComboBox3)" = "-1" ] || fail "the dialog did not open with the defaults"
+  wait "$holder" 2>/dev/null  # the settings file is free again before OK
+  holder=""
+  probe focus-on ComboBox3
+  probe key Home
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected/JWC_TEMP.TXT" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+}
+
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
-  validations placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held; do
+  validations placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held \
+  exchange_missing exchange_held settings_held_at_start; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

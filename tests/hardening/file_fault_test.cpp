@@ -151,15 +151,15 @@ TEST(FileFaults, TheDialogRemovesWhatAKilledRunLeft) {
   killed.End();
   const std::u16string killed_id = Utf8ToUtf16(std::to_string(killed.Id()));
   const std::u16string running_id = Utf8ToUtf16(std::to_string(running.Id()));
-  for (const std::u16string& name : {u"JWC_TEMP.TXT." + killed_id + u".tmp", u"ruvodim.dat." + killed_id + u".tmp",
-                                     u"JWC_TEMP.TXT." + running_id + u".tmp"}) {
+  for (const std::u16string& name : {u"JWC_TEMP.TXT." + killed_id + u".1.tmp", u"ruvodim.dat." + killed_id + u".2.tmp",
+                                     u"JWC_TEMP.TXT." + running_id + u".1.tmp"}) {
     ASSERT_TRUE(ReplaceFileContents(folder.File(name.c_str()), "part of an answer"));
   }
   FakeDialogView view;
   TForm1 form(view, folder.Exe(), PointSource::kSelection);
   form.FormShow();
   EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat",
-                                                   "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".tmp"}));
+                                                   "JWC_TEMP.TXT." + std::to_string(running.Id()) + ".1.tmp"}));
   EXPECT_EQ(form.JG->EntN, 2);
 }
 
@@ -239,43 +239,93 @@ TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsIsToldAfterTheRunsMessage) 
   }
 }
 
-// A file that cannot be opened, or whose reading fails half way, reads as no file: the
-// exchange data as new, the dialog's defaults at (50, 50). Nothing is shown.
-TEST(FileFaults, AFailedReadAtShowGivesTheDefaults) {
+// The host's file that is there but cannot be read (the opening refused, a read failing
+// half way, a hold longer than a read waits) is no empty selection: the drafter is told why,
+// the dialog never opens and the file stays as the host wrote it.
+TEST(FileFaults, AnExchangeFileThatCannotBeReadEndsTheProgramWithItsReason) {
   const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
-  TJGdata fresh;
-  fresh.S_Init();
-  const std::string fresh_dump = DumpModelJson(fresh);
-  struct Case {
-    int faulty_call;  // 0 both reads, 1 the exchange file, 2 the settings file
-    bool exchange_read;
-    bool settings_read;
+  const struct {
+    FileStep fault;
+    bool held;
+    const char16_t* reason;
+  } cases[] = {
+      {kOpen, false, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
+      {kRead, false, u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。"},
+      {kNone, true, u"ほかのプログラムがこのファイルを使用中です。"},
   };
-  const Case cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
-  for (FileStep step : {kOpen, kRead}) {
-    for (const Case& c : cases) {
-      const std::string where = "step " + std::to_string(static_cast<unsigned>(step)) + " call " + std::to_string(c.faulty_call);
-      ProgramFolder folder("fault_read");
-      ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
-      DialogValues saved = Confirmable();
-      saved.Edit1 = u"2";
-      ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), {70, 80, saved})));
+  for (const auto& c : cases) {
+    const std::string where = Utf16ToUtf8(c.reason);
+    ProgramFolder folder("fault_read_exchange");
+    ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+    ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), {70, 80, Confirmable()})));
+    const std::string settings = Bytes(folder.Settings());
 
-      FakeDialogView view;
-      TForm1 form(view, folder.Exe(), PointSource::kSelection);
-      {
-        ScopedFileFault fault(step, c.faulty_call);
-        form.FormShow();
-      }
-      ASSERT_NE(form.JG, nullptr);
-      EXPECT_EQ(form.JG->EntN, c.exchange_read ? 2 : 0) << where;
-      if (!c.exchange_read) {
-        EXPECT_EQ(DumpModelJson(*form.JG), fresh_dump) << where;
-      }
-      EXPECT_TRUE(view.values == (c.settings_read ? saved : DialogValues{})) << where;
-      EXPECT_EQ(view.calls.back(), c.settings_read ? "move 70 80" : "move 50 50") << where;
-      EXPECT_TRUE(view.messages.empty()) << where;
-      EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat"})) << where;
+    FakeDialogView view;
+    TForm1 form(view, folder.Exe(), PointSource::kSelection);
+    bool shown = true;
+    {
+      ScopedPausedClock time;
+      ScopedFileFault fault(c.fault, 1);
+      ScopedFileHold hold(c.held ? kOpen : kNone, kHeldForGood);
+      shown = form.FormShow();
     }
+    EXPECT_FALSE(shown) << where;
+    EXPECT_EQ(form.JG, nullptr) << where;
+    ASSERT_EQ(view.messages.size(), 1u) << where;
+    EXPECT_EQ(view.messages[0].text,
+              std::u16string(u"JWC_TEMP.TXT を読めませんでした。作図は行われません。\n\n") + c.reason + u"\n" + folder.Exchange())
+        << where;
+    form.FormClose();
+    EXPECT_EQ(Bytes(folder.Exchange()), host_file) << where;
+    EXPECT_EQ(Bytes(folder.Settings()), settings) << where;
+    EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat"})) << where;
+  }
+}
+
+// A settings file that is there but cannot be read is no missing one: the drafter hears of
+// it before the dialog opens with the defaults, and OK draws but never writes the defaults
+// over the settings of earlier runs. A settings file that is not there is nothing to tell.
+TEST(FileFaults, ASettingsFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+  const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
+  // (A real hold of the settings file is shown under Wine, in the dialog's end-to-end tests.)
+  const struct {
+    FileStep fault;
+    const char16_t* reason;
+  } cases[] = {
+      {kOpen, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
+      {kRead, u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。"},
+  };
+  for (const auto& c : cases) {
+    const std::string where = Utf16ToUtf8(c.reason);
+    ProgramFolder folder("fault_read_settings");
+    ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
+    DialogValues saved = Confirmable();
+    saved.Edit3 = u"mm";
+    ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), {70, 80, saved})));
+    const std::string settings = Bytes(folder.Settings());
+
+    FakeDialogView view;
+    TForm1 form(view, folder.Exe(), PointSource::kSelection);
+    {
+      // The exchange file is read first, the settings second.
+      ScopedFileFault fault(c.fault, 2);
+      ASSERT_TRUE(form.FormShow()) << where;
+    }
+    ASSERT_EQ(view.messages.size(), 1u) << where;
+    EXPECT_EQ(view.messages[0].text, std::u16string(u"設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。\n\n") +
+                                         c.reason + u"\n" + folder.Settings())
+        << where;
+    EXPECT_EQ(view.messages[0].caption, kAppTitle);
+    EXPECT_TRUE(view.values == DialogValues{}) << where;
+    EXPECT_EQ(view.calls.back(), "move 50 50") << where;
+
+    view.values = Confirmable();
+    view.position = {30, 40};
+    form.Button1Click();
+    form.FormClose();
+    EXPECT_EQ(Bytes(folder.Exchange()), ExpectedAnswer(host_file, view.values)) << where;
+    EXPECT_EQ(Bytes(folder.Settings()), settings) << where;
+    EXPECT_EQ(view.messages.size(), 1u) << where;
+    EXPECT_EQ(folder.Files(), (std::set<std::string>{"JWC_TEMP.TXT", "ruvodim.dat"})) << where;
   }
 }

@@ -107,13 +107,15 @@ TEST(Holds, OneStepIsTriedAgainTenTimesAtMost) {
 }
 
 // A hold that never ends: the rename waits its 1.375 s, the way in place what is left of
-// the save's 1.5 s, and the save gives up with the file as it was and says it is in use.
-// A read gives up after 1.375 s.
+// the save's 1.5 s (reading the old bytes included, whether the opening or the reading is
+// held), and the save gives up with the file as it was and says it is in use. A read gives
+// up after 1.375 s.
 TEST(Holds, AHoldThatNeverEndsIsGivenUpWithinTheBudget) {
-  for (const SaveRules& rules : {kAnswerRules, kSettingsRules}) {
+  for (const FileStep steps : {kReplace | kOpen | kOpenInPlace | kRemove, kReplace | kRead}) {
+    for (const SaveRules& rules : {kAnswerRules, kSettingsRules}) {
     HeldFolder held;
     ScopedPausedClock time;
-    ScopedFileHold hold(kReplace | kOpen | kOpenInPlace | kRemove, kHeldForGood);
+    ScopedFileHold hold(steps, kHeldForGood);
     EXPECT_EQ(SaveFile(held.Path(), kNew, rules), (SaveResult{kOldKept, SaveFailure::kFileInUse}));
     EXPECT_EQ(ReadBytes(held.folder / "JWC_TEMP.TXT"), kOld);
     EXPECT_EQ(FilesIn(held.folder.path()), std::set<std::string>{"JWC_TEMP.TXT"});
@@ -122,6 +124,7 @@ TEST(Holds, AHoldThatNeverEndsIsGivenUpWithinTheBudget) {
     const std::vector<long long>& pauses = time.clock.pauses();
     ASSERT_GT(pauses.size(), 10u);
     EXPECT_EQ(std::vector<long long>(pauses.begin(), pauses.begin() + 10), GrowingPauses(10));
+    }
   }
   HeldFolder held;
   ScopedPausedClock time;

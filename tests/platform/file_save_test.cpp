@@ -107,6 +107,11 @@ TEST(SaveFile, TheHostsFileStaysWhenTheAnswerCannotBeSaved) {
                   {kEmptied, SaveFailure::kOther}, ""},
                  {"neither written nor removed", kCreate | kOpenInPlace | kRemove, {kOldKept, SaveFailure::kFolderNotWritable},
                   kOldText.c_str()},
+                 // Only in place is left, and the old bytes cannot be read first: no way
+                 // back, so the file is not touched.
+                 {"no temporary, old not opened", kCreate | kOpen, {kOldKept, SaveFailure::kOldUnreadable}, kOldText.c_str()},
+                 {"rename refused, old not read", kReplace | kRead, {kOldKept, SaveFailure::kOldUnreadable},
+                  kOldText.c_str()},
              });
   // An answer to no file at all (--out to a new file) leaves none when it fails.
   CheckCases(kAnswerRules, false,
@@ -133,6 +138,7 @@ TEST(SaveFile, AFileWorthKeepingIsNewOrOld) {
                  {"old not written back", kCreate | kWriteInPlace | kRestore, {kRemoved, SaveFailure::kOther}, kNoFile},
                  {"old not written back, not removed", kReplace | kWriteInPlace | kRestore | kRemove, {kEmptied, SaveFailure::kOther},
                   ""},
+                 {"no temporary, old not read", kCreate | kRead, {kOldKept, SaveFailure::kOldUnreadable}, kOldText.c_str()},
              });
   // With no old file, a failure leaves none, as before the save.
   CheckCases(kSettingsRules, false,

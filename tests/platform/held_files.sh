@@ -3,7 +3,10 @@
 # (hold_file.cpp) opens a file sharing it with no one, as a virus scanner or a sync client
 # does with a new file, while ruvodim-cli run reads it or saves over it.
 #  - held 0.8 s: the run waits, succeeds and writes the answer of a run nothing held;
-#  - held 20 s: the run gives up within 3 s and the file is as it was, with nothing beside it.
+#  - held 20 s: the run gives up within 3 s and the file is as it was, with nothing beside it;
+#  - held and let go again and again, as fast as hold-file can (a scanner that looks at every
+#    change), through 25 saves: each leaves the whole answer or the old file, and no file of
+#    ours (nor of the system's replace) stays beside the file or in the folder above it.
 # Prints how long each run took.
 #
 # usage: held_files.sh WINE_RUN RUVODIM_CLI_EXE HOLD_FILE_EXE FIXTURE_FOLDER WORK_FOLDER
@@ -32,9 +35,11 @@ end_hold() {
 }
 trap end_hold EXIT
 
-# hold FILE MILLISECONDS: starts hold-file on FILE and returns once it holds it.
+# hold FILE MILLISECONDS [flicker]: starts hold-file on FILE and returns once it holds it.
 hold() {
-  "$wine_run" "$hold_file" "$(windows_path "$1")" "$2" > "$work/hold.out" 2>&1 &
+  # Gone before the new hold starts: the last hold's "holding" must not pass for this one's.
+  rm -f "$work/hold.out"
+  "$wine_run" "$hold_file" "$(windows_path "$1")" "$2" ${3:-} > "$work/hold.out" 2>&1 &
   holder=$!
   for _ in $(seq 1 1000); do
     if grep -qs holding "$work/hold.out"; then return 0; fi
@@ -122,5 +127,30 @@ grep -q "(the file is in use by another program; it is left as it was)" "$work/s
 [ "$took" -lt "$give_up_limit_ms" ] || fail "the answer held 20 s: the run gave up after $took ms"
 cmp -s "$dir/answer.txt" "$fixture" || fail "the answer held 20 s while saved: the file changed"
 expect_files "$dir" "JWC_TEMP.TXT answer.txt "
+
+# The flickering hold, in a folder of its own inside a parent folder of its own, so that
+# anything left in either is seen.
+parent=$work/flicker_parent
+mkdir -p "$parent"
+dir=$(folder flicker_parent/flicker)
+cp "$fixture" "$dir/answer.txt"
+hold "$dir/answer.txt" 600000 flicker
+saved=0
+for i in $(seq 1 25); do
+  cp "$fixture" "$dir/answer.txt"
+  run "flicker_$i" --dir "$(windows_path "$dir")" --out "$(windows_path "$dir/answer.txt")"
+  case $rc in
+    0)
+      cmp -s "$dir/answer.txt" "$answer" || fail "flickering hold, save $i: exit 0, not the whole answer"
+      saved=$((saved + 1))
+      ;;
+    5) cmp -s "$dir/answer.txt" "$fixture" || fail "flickering hold, save $i: exit 5, not the old file" ;;
+    *) fail "flickering hold, save $i: exit $rc: $(cat "$work/flicker_$i.err")" ;;
+  esac
+  expect_files "$dir" "JWC_TEMP.TXT answer.txt "
+  expect_files "$parent" "flicker "
+done
+end_hold
+echo "flickering hold: $saved of 25 saves saved, the others left the old file; $(cat "$work/hold.out" | tail -n 1)"
 
 echo "held files: every run as expected"

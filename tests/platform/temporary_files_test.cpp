@@ -1,6 +1,7 @@
-// Temporary files that a run killed while saving left behind ("<target>.<process id>.tmp";
+// Temporary files that a run killed while saving left behind ("<target>.<process id>.<n>.tmp";
 // one was seen at 60 MB beside JWC_TEMP.TXT): the next start removes those whose process
-// has ended, and leaves those of a process that still runs, which may be saving now.
+// has ended, and leaves those of a process that still runs, which may be saving now, and
+// every name the program never writes, which may be another program's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,17 +52,28 @@ TEST(StaleTemporaryFiles, ThoseOfEndedRunsGoAndThoseOfRunningOnesStay) {
   const ScratchFolder folder("ruvodim_stale_temporary_files");
   const std::set<std::string> staying = {
       "JWC_TEMP.TXT",
-      "JWC_TEMP.TXT." + running_id + ".tmp",  // a save of a run going on
-      "JWC_TEMP.TXT.backup.tmp",              // not a name of ours
-      "JWC_TEMP.TXT." + ended_id + ".txt",
-      "JWC_TEMP.TXT.." + ended_id + ".tmp",
-      "JWC_TEMP.TXT." + ended_id + "9999999999.tmp",
-      "OTHER.TXT." + ended_id + ".tmp",
-      "ruvodim.dat." + ended_id + ".tmp",  // another file's, removed with that file
+      "JWC_TEMP.TXT." + running_id + ".1.tmp",  // a save of a run going on
+      "JWC_TEMP.TXT.backup.tmp",                // not names of ours
+      "JWC_TEMP.TXT." + ended_id + ".1.txt",
+      "JWC_TEMP.TXT.." + ended_id + ".1.tmp",
+      "JWC_TEMP.TXT." + ended_id + ".tmp",
+      "JWC_TEMP.TXT." + ended_id + "..1.tmp",
+      "JWC_TEMP.TXT." + ended_id + ".0.tmp",
+      "JWC_TEMP.TXT." + ended_id + ".9.tmp",
+      "JWC_TEMP.TXT." + ended_id + ".01.tmp",
+      "JWC_TEMP.TXT." + ended_id + ".1.1.tmp",
+      "JWC_TEMP.TXT.0" + ended_id + ".1.tmp",
+      "JWC_TEMP.TXT.0099999.tmp",
+      "JWC_TEMP.TXT.0.1.tmp",
+      "JWC_TEMP.TXT.99999999999.1.tmp",  // beyond any process id
+      "JWC_TEMP.TXT.-" + ended_id + ".1.tmp",
+      "OTHER.TXT." + ended_id + ".1.tmp",
+      "ruvodim.dat." + ended_id + ".1.tmp",  // another file's, removed with that file
   };
   const std::set<std::string> stale = {
-      "JWC_TEMP.TXT." + ended_id + ".tmp",
-      "JWC_TEMP.TXT." + this_id + ".tmp",  // a run before this one that had the same id
+      "JWC_TEMP.TXT." + ended_id + ".1.tmp",
+      "JWC_TEMP.TXT." + ended_id + ".8.tmp",
+      "JWC_TEMP.TXT." + this_id + ".2.tmp",  // a run before this one that had the same id
   };
   for (const std::string& name : staying) Put(folder / name.c_str());
   for (const std::string& name : stale) Put(folder / name.c_str());
@@ -70,7 +82,7 @@ TEST(StaleTemporaryFiles, ThoseOfEndedRunsGoAndThoseOfRunningOnesStay) {
   EXPECT_EQ(FilesIn(folder.path()), staying);
 
   std::set<std::string> after_settings = staying;
-  after_settings.erase("ruvodim.dat." + ended_id + ".tmp");
+  after_settings.erase("ruvodim.dat." + ended_id + ".1.tmp");
   RemoveStaleTemporaryFiles((folder / "ruvodim.dat").u16string());
   EXPECT_EQ(FilesIn(folder.path()), after_settings);
 
@@ -87,7 +99,7 @@ TEST(StaleTemporaryFiles, AFileStillOpenWithoutSharingStays) {
   OtherProcess ended;
   ended.End();
   const ScratchFolder folder("ruvodim_stale_temporary_open");
-  const fs::path temporary = folder / ("JWC_TEMP.TXT." + std::to_string(ended.Id()) + ".tmp").c_str();
+  const fs::path temporary = folder / ("JWC_TEMP.TXT." + std::to_string(ended.Id()) + ".1.tmp").c_str();
   Put(temporary);
   HANDLE open = CreateFileW(temporary.wstring().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                             nullptr);

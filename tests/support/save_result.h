@@ -9,6 +9,7 @@ inline const char* NameOf(SaveOutcome outcome) {
   switch (outcome) {
     case SaveOutcome::kReplaced: return "replaced";
     case SaveOutcome::kWrittenInPlace: return "written in place";
+    case SaveOutcome::kWrittenThrough: return "written through";
     case SaveOutcome::kOldKept: return "old kept";
     case SaveOutcome::kFallbackWritten: return "fallback written";
     case SaveOutcome::kRemoved: return "removed";
@@ -24,6 +25,11 @@ inline const char* NameOf(SaveFailure failure) {
     case SaveFailure::kFolderNotWritable: return "folder not writable";
     case SaveFailure::kFileInUse: return "file in use";
     case SaveFailure::kFileReadOnly: return "file read-only";
+    case SaveFailure::kOldUnreadable: return "old file unreadable";
+    case SaveFailure::kNotAFile: return "not a file";
+    case SaveFailure::kDanglingLink: return "dangling link";
+    case SaveFailure::kLinkNotFollowed: return "link not followed";
+    case SaveFailure::kNoReader: return "no reader";
     case SaveFailure::kOther: return "other failure";
   }
   return "?";

@@ -6,6 +6,7 @@
 #include "app/cli/console.h"
 #include "exchange/jg_data.h"
 #include "exchange/model_dump.h"
+#include "platform/files.h"
 
 int RunDumpCommand(const CliArgs& args) {
   if (args.size() != 1 || args[0].empty()) {
@@ -13,7 +14,9 @@ int RunDumpCommand(const CliArgs& args) {
     return kExitUsage;
   }
   TJGdata data;
-  if (!data.ReadTempFile(args[0])) return CannotRead("dump", args[0]);
+  if (const ReadFailure failure = data.ReadTempFile(args[0]); failure != ReadFailure::kNone) {
+    return CannotRead("dump", args[0], failure);
+  }
   WriteStdout(DumpModelJson(data) + "\n");
   return kExitOk;
 }

@@ -8,6 +8,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/console.h"
 #include "exchange/jg_data.h"
+#include "platform/files.h"
 #include "util/utf.h"
 
 namespace {
@@ -49,7 +50,9 @@ int RunEchoCommand(const CliArgs& args) {
     return kExitUsage;
   }
   TJGdata data;
-  if (!data.ReadTempFile(arguments.file)) return CannotRead("echo", arguments.file);
+  if (const ReadFailure failure = data.ReadTempFile(arguments.file); failure != ReadFailure::kNone) {
+    return CannotRead("echo", arguments.file, failure);
+  }
   data.S_Init();
   if (arguments.polyline) {
     data.S_EntAllp(kKeepLayer, kKeepLayer, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep);

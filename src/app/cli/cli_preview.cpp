@@ -10,6 +10,7 @@
 #include "app/cli/console.h"
 #include "app/cli/picture_file.h"
 #include "exchange/jg_data.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -48,8 +49,14 @@ int RunPreviewCommand(const CliArgs& args) {
     return kExitUsage;
   }
   TJGdata selection;
-  if (!selection.ReadTempFile(arguments->exchange)) return CannotRead("preview", arguments->exchange);
+  if (const ReadFailure failure = selection.ReadTempFile(arguments->exchange); failure != ReadFailure::kNone) {
+    return CannotRead("preview", arguments->exchange, failure);
+  }
   TJGdata answer;
-  if (arguments->answer && !answer.ReadTempFile(*arguments->answer)) return CannotRead("preview", *arguments->answer);
+  if (arguments->answer) {
+    if (const ReadFailure failure = answer.ReadTempFile(*arguments->answer); failure != ReadFailure::kNone) {
+      return CannotRead("preview", *arguments->answer, failure);
+    }
+  }
   return WritePictureFile(arguments->svg, selection, answer) ? kExitOk : kExitPictureNotWritten;
 }

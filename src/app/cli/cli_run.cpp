@@ -8,6 +8,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/console.h"
+#include "app/cli/file_reasons.h"
 #include "app/cli/picture_file.h"
 #include "app/control_value.h"
 #include "app/dialog_values.h"
@@ -48,16 +49,6 @@ int ReportProblem(const ArgsProblem& problem) {
   return kExitUsage;
 }
 
-// name in the folder dir. An extended-length folder ("\\?\C:\...") is taken by Windows as it
-// is written, so only "\" may follow it; any other takes "/" on every system.
-std::u16string InFolder(const std::u16string& dir, std::u16string_view name) {
-  std::u16string path = dir;
-  const char16_t separator = dir.starts_with(u"\\\\?\\") ? u'\\' : u'/';
-  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += separator;
-  path += name;
-  return path;
-}
-
 // "NAME=VALUE" applied to the values; false when the name is no control or the value does
 // not fit it.
 bool ApplySet(DialogValues& values, std::u16string_view assignment) {
@@ -68,12 +59,13 @@ bool ApplySet(DialogValues& values, std::u16string_view assignment) {
 }
 
 // The values the dialog shows when it opens with this settings file: its form defaults with
-// the file applied. Earlier values are replaced; false when the file cannot be read.
-bool LoadSettings(const std::u16string& path, DialogValues& values) {
+// the file applied. Earlier values are replaced; nothing changes when the file cannot be
+// read, and the result says why.
+ReadFailure LoadSettings(const std::u16string& path, DialogValues& values) {
   DialogSettings settings;
-  if (!ReadSettingsFile(path, settings)) return false;
-  values = settings.values;
-  return true;
+  const ReadFailure failure = ReadSettingsFile(path, settings);
+  if (failure == ReadFailure::kNone) values = settings.values;
+  return failure;
 }
 
 // Fills options from the arguments; the problem when they are not understood.
@@ -91,7 +83,9 @@ std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options
     } else if (arg == u"--svg" && has_value) {
       options.svg = args[++i];
     } else if (arg == u"--settings" && has_value) {
-      if (!LoadSettings(args[++i], options.values)) return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]), false};
+      if (const ReadFailure failure = LoadSettings(args[++i], options.values); failure != ReadFailure::kNone) {
+        return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]) + " (" + WhyNotRead(failure) + ")", false};
+      }
     } else if (arg == u"--set" && has_value) {
       if (!ApplySet(options.values, args[++i])) return ArgsProblem{"no such control or value: " + Utf16ToUtf8(args[i])};
     } else {
@@ -101,43 +95,10 @@ std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options
   return std::nullopt;
 }
 
-std::string WhyNotSaved(SaveFailure failure) {
-  switch (failure) {
-    case SaveFailure::kFolderNotWritable:
-      return "the folder is not writable";
-    case SaveFailure::kFileInUse:
-      return "the file is in use by another program";
-    case SaveFailure::kFileReadOnly:
-      return "the file is read-only";
-    case SaveFailure::kNone:
-    case SaveFailure::kOther:
-      break;
-  }
-  return "it could not be written";
-}
-
-std::string WhatIsLeft(const std::u16string& path, SaveOutcome left) {
-  switch (left) {
-    case SaveOutcome::kFallbackWritten:
-      return "it holds only the line hq, which the host takes for nothing done";
-    case SaveOutcome::kEmptied:
-      return "it could not be removed and was left empty";
-    case SaveOutcome::kPartlyWritten:
-      return "it could be neither written back nor removed and may hold part of the answer";
-    case SaveOutcome::kRemoved:
-      return "no file is left there";
-    case SaveOutcome::kOldKept:
-    case SaveOutcome::kReplaced:
-    case SaveOutcome::kWrittenInPlace:
-      break;
-  }
-  return PathIsFile(path) ? "it is left as it was" : "no file is left there";
-}
-
 // Says that the answer could not be saved to path, why, and what is left there.
 int AnswerNotSaved(const std::u16string& path, SaveResult result) {
   WriteStderr("ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(path) + " (" + WhyNotSaved(result.failure) +
-              "; " + WhatIsLeft(path, result.outcome) + ")\n");
+              "; " + WhatIsLeft(path, result) + ")\n");
   return kExitAnswerNotSaved;
 }
 
@@ -147,9 +108,11 @@ int RunRunCommand(const CliArgs& args) {
   RunOptions options;
   if (std::optional<ArgsProblem> problem = ParseRunArgs(args, options)) return ReportProblem(*problem);
   TJGdata jg;
-  const std::u16string exchange_path = InFolder(options.dir, kExchangeFileName);
+  const std::u16string exchange_path = PathInFolder(options.dir, kExchangeFileName);
   RemoveStaleTemporaryFiles(exchange_path);
-  if (!jg.ReadTempFile(exchange_path)) return CannotRead("run", exchange_path);
+  if (const ReadFailure failure = jg.ReadTempFile(exchange_path); failure != ReadFailure::kNone) {
+    return CannotRead("run", exchange_path, failure);
+  }
   jg.S_Init();
   if (std::optional<ValidationFailure> failure = ValidateForOk(options.values)) {
     WriteStderr(Utf16ToUtf8(failure->message) + "\n");

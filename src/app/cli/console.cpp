@@ -9,6 +9,7 @@
 #endif
 
 #include "app/cli/commands.h"
+#include "app/cli/file_reasons.h"
 #include "util/utf.h"
 
 namespace {
@@ -32,7 +33,8 @@ void WriteBytes(std::FILE* stream, std::string_view bytes) {
 void WriteStdout(std::string_view bytes) { WriteBytes(stdout, bytes); }
 void WriteStderr(std::string_view bytes) { WriteBytes(stderr, bytes); }
 
-int CannotRead(std::string_view command, const std::u16string& path) {
-  WriteStderr("ruvodim-cli " + std::string(command) + ": cannot read " + Utf16ToUtf8(path) + "\n");
+int CannotRead(std::string_view command, const std::u16string& path, ReadFailure failure) {
+  WriteStderr("ruvodim-cli " + std::string(command) + ": cannot read " + Utf16ToUtf8(path) + " (" + WhyNotRead(failure) +
+              ")\n");
   return kExitUsage;
 }

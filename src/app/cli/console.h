@@ -7,6 +7,8 @@
 void WriteStdout(std::string_view bytes);
 void WriteStderr(std::string_view bytes);
 
-// Says on stderr that command could not read the input file path ("ruvodim-cli dump: cannot
-// read FILE") and returns the exit code of that, 1.
-int CannotRead(std::string_view command, const std::u16string& path);
+enum class ReadFailure;  // platform/files.h
+
+// Says on stderr that command could not read the input file path, and why ("ruvodim-cli
+// dump: cannot read FILE (no such file or folder)"), and returns the exit code of that, 1.
+int CannotRead(std::string_view command, const std::u16string& path, ReadFailure failure);

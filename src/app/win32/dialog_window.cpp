@@ -186,7 +186,13 @@ void DialogWindow::OnInit(HWND window) {
 
   controls_ = CreateDialogControls(window_, font_, label15_font_);
   SendMessageW(window_, DM_SETDEFID, IDOK, 0);
-  form_.FormShow();
+  if (!form_.FormShow()) {
+    // The host's file could not be read and the drafter has been told: the dialog ends
+    // before it is ever shown.
+    closed_ = true;
+    EndDialog(window_, 0);
+    return;
+  }
   SetFocus(Control(ControlId::ComboBox1));
 }
 
@@ -313,9 +319,13 @@ WindowPosition DialogWindow::ReachablePlace(WindowPosition saved) const {
 // The window closes after the message now being handled, as a form's Close does.
 void DialogWindow::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
+// Before the dialog is on screen (a file that could not be read) the box stands on its own,
+// with a taskbar button and in front, as the drafter has no window of ours to find it by.
 void DialogWindow::ShowMessage(std::u16string_view text, std::u16string_view caption, MessageIcon icon) {
-  const UINT kind = icon == MessageIcon::kQuestion ? MB_OK | MB_ICONQUESTION : MB_OK;
-  MessageBoxW(window_, ToWide(text).c_str(), ToWide(caption).c_str(), kind);
+  UINT kind = icon == MessageIcon::kQuestion ? MB_OK | MB_ICONQUESTION : MB_OK;
+  const bool shown = IsWindowVisible(window_) != 0;
+  if (!shown) kind |= MB_SETFOREGROUND;
+  MessageBoxW(shown ? window_ : nullptr, ToWide(text).c_str(), ToWide(caption).c_str(), kind);
 }
 
 void DialogWindow::FocusControl(ControlId control) {

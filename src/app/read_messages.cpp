@@ -1,0 +1,54 @@
+#include "app/read_messages.h"
+
+#include <string_view>
+
+namespace {
+
+// Why a file could not be read, as the drafter can act on it; the file's path follows.
+std::u16string_view Reason(ReadFailure failure) {
+  switch (failure) {
+    case ReadFailure::kNotThere:
+      return u"ファイルがありません。";
+    case ReadFailure::kInUse:
+      return u"ほかのプログラムがこのファイルを使用中です。";
+    case ReadFailure::kNoAccess:
+      return u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。";
+    case ReadFailure::kNone:
+    case ReadFailure::kOther:
+      break;
+  }
+  return u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。";
+}
+
+std::u16string WithReason(std::u16string_view what, ReadFailure failure, const std::u16string& path) {
+  std::u16string message(what);
+  message += u"\n\n";
+  message += Reason(failure);
+  message += u"\n";
+  message += path;
+  return message;
+}
+
+// Why the host's file is most often not where the program looks for it.
+constexpr std::u16string_view kMissingExchangeCauses =
+    u"\n\nよくある原因：\n"
+    u"・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行が"
+    u"ありません。\n"
+    u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。";
+
+}  // namespace
+
+std::u16string ExchangeNotReadMessage(const std::u16string& path, ReadFailure failure) {
+  if (failure == ReadFailure::kNotThere) {
+    std::u16string message = u"JWC_TEMP.TXT がありません。作図は行われません。\n\n";
+    message += path;
+    message += kMissingExchangeCauses;
+    return message;
+  }
+  return WithReason(u"JWC_TEMP.TXT を読めませんでした。作図は行われません。", failure, path);
+}
+
+std::u16string SettingsNotReadMessage(const std::u16string& path, ReadFailure failure) {
+  return WithReason(u"設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。", failure,
+                    path);
+}
