@@ -111,7 +111,7 @@ hold "$dir/JWC_TEMP.TXT" 20000
 run read_held_20s --dir "$(windows_path "$dir")"
 end_hold
 [ "$rc" = 1 ] || fail "JWC_TEMP.TXT held 20 s while read: exit $rc, not 1"
-grep -q "cannot read" "$work/read_held_20s.err" || fail "JWC_TEMP.TXT held 20 s: stderr says $(cat "$work/read_held_20s.err")"
+grep -q "cannot read .*JWC_TEMP.TXT (it is in use by another program)$" "$work/read_held_20s.err" || fail "JWC_TEMP.TXT held 20 s: stderr says $(cat "$work/read_held_20s.err")"
 [ "$took" -lt "$give_up_limit_ms" ] || fail "JWC_TEMP.TXT held 20 s: the run gave up after $took ms"
 cmp -s "$dir/JWC_TEMP.TXT" "$fixture" || fail "JWC_TEMP.TXT held 20 s while read: the file changed"
 expect_files "$dir" "JWC_TEMP.TXT "
