@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/save_messages.h"
+
 namespace {
 
 // Why a file could not be read, as the drafter can act on it; the file's path follows.
@@ -20,15 +22,6 @@ std::u16string_view Reason(ReadFailure failure) {
   return u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。";
 }
 
-std::u16string WithReason(std::u16string_view what, ReadFailure failure, const std::u16string& path) {
-  std::u16string message(what);
-  message += u"\n\n";
-  message += Reason(failure);
-  message += u"\n";
-  message += path;
-  return message;
-}
-
 // Why the host's file is most often not where the program looks for it.
 constexpr std::u16string_view kMissingExchangeCauses =
     u"\n\nよくある原因：\n"
@@ -45,10 +38,10 @@ std::u16string ExchangeNotReadMessage(const std::u16string& path, ReadFailure fa
     message += kMissingExchangeCauses;
     return message;
   }
-  return WithReason(u"JWC_TEMP.TXT を読めませんでした。作図は行われません。", failure, path);
+  return MessageWithReason(u"JWC_TEMP.TXT を読めませんでした。作図は行われません。", Reason(failure), path);
 }
 
 std::u16string SettingsNotReadMessage(const std::u16string& path, ReadFailure failure) {
-  return WithReason(u"設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。", failure,
-                    path);
+  return MessageWithReason(u"設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。",
+                           Reason(failure), path);
 }

@@ -28,22 +28,22 @@ std::u16string_view Reason(SaveFailure failure) {
   return u"ファイルに書き込めませんでした（ディスクの空きが足りないなど）。";
 }
 
-std::u16string WithReason(std::u16string_view what, SaveFailure failure, const std::u16string& path) {
+}  // namespace
+
+std::u16string MessageWithReason(std::u16string_view what, std::u16string_view reason, const std::u16string& path) {
   std::u16string message(what);
   message += u"\n\n";
-  message += Reason(failure);
+  message += reason;
   message += u"\n";
   message += path;
   return message;
 }
 
-}  // namespace
-
 std::u16string AnswerNotSavedMessage(const std::u16string& path, SaveFailure failure) {
-  return WithReason(u"寸法線を書き込めませんでした。作図は行われません。", failure, path);
+  return MessageWithReason(u"寸法線を書き込めませんでした。作図は行われません。", Reason(failure), path);
 }
 
 std::optional<std::u16string> SettingsNotSavedMessage(const std::u16string& path, SaveResult result) {
   if (Saved(result) || result.failure == SaveFailure::kFileReadOnly) return std::nullopt;
-  return WithReason(u"設定を保存できませんでした。今回の設定は次回に残りません。", result.failure, path);
+  return MessageWithReason(u"設定を保存できませんでした。今回の設定は次回に残りません。", Reason(result.failure), path);
 }

@@ -5,8 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
+
+// what, a blank line, the reason and the file's path on the line after it: the shape of
+// every message about a file.
+std::u16string MessageWithReason(std::u16string_view what, std::u16string_view reason, const std::u16string& path);
 
 // The message when the dimensions could not be written to the exchange file at path: that
 // nothing will be drawn, why, and the file.

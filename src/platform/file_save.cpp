@@ -2,6 +2,7 @@
 // file, and what is left when neither way works. The steps are each system's
 // (file_steps.h); the order, the waiting and the outcome are decided here, the same on every
 // system.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -164,16 +165,23 @@ SaveResult SaveInPlace(Save& save, const ProduceBytes& produce, const SaveRules&
   return NotWritten(emptied ? SaveOutcome::kEmptied : SaveOutcome::kPartlyWritten);
 }
 
-SaveResult SaveEitherWay(Save& save, const ProduceBytes& produce, const SaveRules& rules) {
-  switch (SaveThroughTemporary(save, produce)) {
+// What the temporary way leaves when it decides the save: the new file in place, or a
+// failed write (no second way then). Nothing when the file itself may still be written.
+std::optional<SaveResult> DecidedBy(TemporaryWay way) {
+  switch (way) {
     case TemporaryWay::kReplaced:
-      return {SaveOutcome::kReplaced};
+      return SaveResult{SaveOutcome::kReplaced};
     case TemporaryWay::kNotWritten:
       return NotWritten(SaveOutcome::kOldKept);
     case TemporaryWay::kNotCreated:
     case TemporaryWay::kRenameRefused:
       break;
   }
+  return std::nullopt;
+}
+
+SaveResult SaveEitherWay(Save& save, const ProduceBytes& produce, const SaveRules& rules) {
+  if (const std::optional<SaveResult> decided = DecidedBy(SaveThroughTemporary(save, produce))) return *decided;
   return SaveInPlace(save, produce, rules);
 }
 
@@ -224,15 +232,7 @@ SaveResult SaveByKind(const std::u16string& path, const ProduceBytes& produce, S
 SaveResult ReplaceOnly(const std::u16string& path, const ProduceBytes& produce) {
   if (IsReadOnly(path)) return {SaveOutcome::kOldKept, SaveFailure::kFileReadOnly};
   Save save(path);
-  switch (SaveThroughTemporary(save, produce)) {
-    case TemporaryWay::kReplaced:
-      return {SaveOutcome::kReplaced};
-    case TemporaryWay::kNotWritten:
-      return NotWritten(SaveOutcome::kOldKept);
-    case TemporaryWay::kNotCreated:
-    case TemporaryWay::kRenameRefused:
-      break;
-  }
+  if (const std::optional<SaveResult> decided = DecidedBy(SaveThroughTemporary(save, produce))) return *decided;
   return save.Refused(SaveOutcome::kOldKept);
 }
 
