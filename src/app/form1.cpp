@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "app/text_type_items.h"
 #include "app/validation.h"
+#include "dimension/run_frame.h"
 #include "platform/files.h"
 
 namespace {
@@ -50,7 +51,8 @@ void TForm1::FormShow() {
 }
 
 void TForm1::Button1Click() {
-  if (const auto failure = ValidateForOk(view_.ReadValues())) {
+  const OkContext context{source_, JG != nullptr ? LayerGroupScale(*JG, JG->CurLGrp) : 1};
+  if (const auto failure = ValidateForOk(view_.ReadValues(), context)) {
     view_.ShowMessage(failure->message, kAppTitle, MessageIcon::kNone);
     view_.FocusControl(failure->control);
     return;

@@ -4,7 +4,7 @@
 
 namespace {
 
-ValidationFailure Fail(ControlId control, const char16_t* message) { return {control, message}; }
+ValidationFailure Fail(ControlId control, std::u16string_view message) { return {control, std::u16string(message)}; }
 
 // Whether the number in text passes the check of its field. A text that is not a number
 // ("abc", "1,5", "5mm") fails every check: read as 0 it would pass the checks that allow 0
@@ -17,9 +17,13 @@ bool Within(const std::u16string& text, Check passes) {
   return number && passes(*number);
 }
 
+bool TakesAPointKind(const DialogValues& v) {
+  return v.CheckBox5 || v.CheckBox6 || v.CheckBox7 || v.CheckBox8 || v.CheckBox9;
+}
+
 }  // namespace
 
-std::optional<ValidationFailure> ValidateForOk(const DialogValues& v) {
+std::optional<ValidationFailure> ValidateForOk(const DialogValues& v, const OkContext& context) {
   auto positive = [](double x) { return x > 0; };
   auto not_negative = [](double x) { return x >= 0; };
   auto arrow_length = [](double x) { return x > 0 && x <= 1000; };
@@ -44,5 +48,10 @@ std::optional<ValidationFailure> ValidateForOk(const DialogValues& v) {
   // Any number will do for the text's distance from its line (a negative one puts the
   // text on the other side); only a text that is no number is refused.
   if (!Within(v.Edit4, [](double) { return true; })) return Fail(ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい");
+  // A range selection with no kind of point to take can only end in "too few points", after
+  // the drafter's selection is gone; the dialog stays open instead, the selection with it.
+  if (context.source == PointSource::kSelection && !TakesAPointKind(v)) {
+    return Fail(ControlId::CheckBox5, kNoPointKindMessage);
+  }
   return std::nullopt;
 }

@@ -155,9 +155,23 @@ TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
-  // The defaults take no points from the selection at all.
-  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir()}).exit_code, 3);
+}
+
+// The defaults take no kind of point from a selection: OK's check of the point boxes stops
+// the run (exit 2) before anything is drawn, the picture included. Indicated points need no
+// box and go on to the count of points.
+TEST_F(CliRun, ARangeRunWithNoKindOfPointExitsTwoAndDrawsNothing) {
+  Host("three_points.txt");
+  const std::filesystem::path picture = dir_ / "run.svg";
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--svg", picture.u16string()});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err, "範囲選択時の取得する点を指定して下さい\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+
+  const CliResult indicated = RunCli(RunRunCommand, {u"--dir", dir(), u"--indicated", u"--svg", picture.u16string()});
+  EXPECT_EQ(indicated.exit_code, 3);
+  EXPECT_EQ(indicated.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
 }
 
 // A settings file saved by the dialog gives the values the dialog shows with it: the same

@@ -124,6 +124,45 @@ TEST(Form1, OkStopsAtTheFirstFailingCheck) {
   EXPECT_EQ(dialog.form.JG, nullptr);
 }
 
+// A range selection with no kind of point ticked (a first run, or a settings file that says
+// so) keeps the dialog open on OK, the host's file and the settings as they were; once a
+// box is ticked, OK draws.
+TEST(Form1, OkWithNoKindOfPointKeepsTheSelection) {
+  DialogSettings saved{70, 80, {}};
+  saved.values.ComboBox3 = 0;
+  ShownDialog dialog("no_point_kind", u"two_lines_three_indicated.txt", PointSource::kSelection, &saved);
+  const std::string settings = Bytes(dialog.folder.Settings());
+  FakeDialogView& view = dialog.view;
+  view.calls.clear();
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"message 範囲選択時の取得する点を指定して下さい", "focus CheckBox5"}));
+  EXPECT_EQ(view.close_requests, 0);
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+  EXPECT_EQ(Bytes(dialog.folder.Settings()), settings);
+
+  view.values.CheckBox5 = true;
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.close_requests, 1);
+  dialog.form.FormClose();
+  const std::string answer = Bytes(dialog.folder.Exchange());
+  EXPECT_NE(answer, dialog.host_wrote);
+  EXPECT_EQ(answer, AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", view.values, PointSource::kSelection));
+  EXPECT_EQ(view.messages.size(), 1u);
+}
+
+// Measuring indicated points, the boxes play no part: OK draws with none ticked.
+TEST(Form1, IndicatedPointsNeedNoKindOfPoint) {
+  ShownDialog dialog("no_point_kind_indicated", u"two_lines_three_indicated.txt", PointSource::kIndicatedPoints);
+  dialog.view.values.ComboBox3 = 0;
+  dialog.form.Button1Click();
+  EXPECT_TRUE(dialog.view.messages.empty());
+  dialog.form.FormClose();
+  const std::string answer = Bytes(dialog.folder.Exchange());
+  EXPECT_NE(answer, dialog.host_wrote);
+  EXPECT_EQ(answer, AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", dialog.view.values,
+                             PointSource::kIndicatedPoints));
+}
+
 TEST(Form1, AConfirmedRunAnswersTheHostAndSavesTheSettings) {
   ShownDialog dialog("ok_runs", u"two_lines_three_indicated.txt");
   FakeDialogView& view = dialog.view;

@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "app/settings_capture.h"
 #include "util/utf.h"
 
 namespace {
 
-// The dialog's defaults with a text type chosen: every check passes.
+// The dialog's defaults with a text type and a kind of point chosen: every check passes.
 DialogValues Passing() {
   DialogValues values;
   values.ComboBox3 = 0;
+  values.CheckBox5 = true;
   return values;
 }
+
+// OK in a range selection at scale 1.
+std::optional<ValidationFailure> ValidateForOk(const DialogValues& values) { return ValidateForOk(values, OkContext{}); }
 
 struct Case {
   const char* what;
@@ -25,7 +30,7 @@ struct Case {
 
 }  // namespace
 
-TEST(Validation, DefaultsWithATextTypePass) { EXPECT_FALSE(ValidateForOk(Passing()).has_value()); }
+TEST(Validation, DefaultsWithATextTypeAndAPointKindPass) { EXPECT_FALSE(ValidateForOk(Passing()).has_value()); }
 
 TEST(Validation, TheFirstFailingCheckNamesItsControlAndMessage) {
   const Case cases[] = {
@@ -146,6 +151,41 @@ TEST(Validation, BoundsAndUncheckedFields) {
     DialogValues values = Passing();
     change(values);
     EXPECT_FALSE(ValidateForOk(values).has_value());
+  }
+}
+
+// A range selection with no kind of point ticked can give no point: OK stops after the
+// fifteen checks, on the first box, instead of throwing the drafter's selection away.
+// Measuring indicated points, the boxes play no part.
+TEST(Validation, ARangeSelectionNeedsAKindOfPoint) {
+  bool DialogValues::*const boxes[] = {&DialogValues::CheckBox5, &DialogValues::CheckBox6, &DialogValues::CheckBox7,
+                                       &DialogValues::CheckBox8, &DialogValues::CheckBox9};
+  DialogValues none = Passing();
+  for (bool DialogValues::*box : boxes) none.*box = false;
+
+  const auto failure = ValidateForOk(none, {PointSource::kSelection, 1});
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->control, ControlId::CheckBox5);
+  EXPECT_EQ(failure->message, u"範囲選択時の取得する点を指定して下さい");
+  EXPECT_FALSE(ValidateForOk(none, {PointSource::kIndicatedPoints, 1}).has_value());
+  for (bool DialogValues::*box : boxes) {
+    DialogValues one = none;
+    one.*box = true;
+    EXPECT_FALSE(ValidateForOk(one, {PointSource::kSelection, 1}).has_value());
+  }
+
+  // The fifteen come first, the last of them included.
+  const Case earlier[] = {
+      {"no text type", [](DialogValues& v) { v.ComboBox3 = -1; }, ControlId::ComboBox3, u"寸法値の文字種類を指定して下さい"},
+      {"text distance", [](DialogValues& v) { v.Edit4 = u"abc"; }, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい"},
+  };
+  for (const Case& c : earlier) {
+    DialogValues values = none;
+    c.change(values);
+    const auto first = ValidateForOk(values, {PointSource::kSelection, 1});
+    ASSERT_TRUE(first.has_value()) << c.what;
+    EXPECT_EQ(first->control, c.control) << c.what;
+    EXPECT_EQ(first->message, c.message) << c.what;
   }
 }
 

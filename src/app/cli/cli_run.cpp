@@ -14,6 +14,7 @@
 #include "app/run_and_save.h"
 #include "app/settings_file.h"
 #include "app/validation.h"
+#include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"
 #include "util/utf.h"
@@ -151,7 +152,8 @@ int RunRunCommand(const CliArgs& args) {
   RemoveStaleTemporaryFiles(exchange_path);
   if (!jg.ReadTempFile(exchange_path)) return CannotRead("run", exchange_path);
   jg.S_Init();
-  if (std::optional<ValidationFailure> failure = ValidateForOk(options.values)) {
+  const OkContext context{options.source, LayerGroupScale(jg, jg.CurLGrp)};
+  if (std::optional<ValidationFailure> failure = ValidateForOk(options.values, context)) {
     WriteStderr(Utf16ToUtf8(failure->message) + "\n");
     return kExitInvalidSettings;
   }
