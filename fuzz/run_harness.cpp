@@ -60,8 +60,8 @@ HarnessProblems FuzzWholeRun(std::string_view bytes) {
   if (ValidateForOk(settings.values, {input.source, LayerGroupScale(jg, jg.CurLGrp)})) return problems;
   SilentStatus status;
   const DimRunOutcome outcome = RunDimension(jg, CaptureDimSettings(settings.values), input.source, status);
-  if (outcome == DimRunOutcome::kTooFewPoints) {
-    if (jg.t_MemN != 0) problems.push_back("too few points, yet " + std::to_string(jg.t_MemN) + " lines written");
+  if (outcome == DimRunOutcome::kTooFewPoints || outcome == DimRunOutcome::kTooLarge) {
+    if (jg.t_MemN != 0) problems.push_back("nothing drawn, yet " + std::to_string(jg.t_MemN) + " lines written");
     return problems;
   }
   if (jg.t_MemN == 0) problems.push_back("drawn, yet nothing written");

@@ -85,6 +85,9 @@ std::optional<SaveResult> TForm1::RunGaibuProc() {
   if (run.outcome == DimRunOutcome::kTooFewPoints) {
     view_.ShowMessage(kTooFewPointsMessage, kAppTitle, MessageIcon::kQuestion);
   }
+  if (run.outcome == DimRunOutcome::kTooLarge) {
+    view_.ShowMessage(kTooLargeMessage, kAppTitle, MessageIcon::kQuestion);
+  }
   return run.answer;
 }
 

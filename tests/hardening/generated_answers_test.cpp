@@ -34,7 +34,7 @@ TEST(GeneratedAnswers, EveryRunIsASoundAnswer) {
       SilentStatus status;
       const DimRunOutcome outcome = RunDimension(jg, CaptureDimSettings(dialog.values), dialog.source, status);
       const std::string where = "shape " + std::to_string(static_cast<int>(shape)) + " seed " + std::to_string(seed);
-      if (outcome == DimRunOutcome::kTooFewPoints) {
+      if (outcome != DimRunOutcome::kDrawn) {
         EXPECT_EQ(jg.t_MemN, 0) << where;
         continue;
       }

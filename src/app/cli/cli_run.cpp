@@ -160,6 +160,10 @@ int RunRunCommand(const CliArgs& args) {
   SilentStatus status;
   const std::u16string answer_path = options.out.value_or(exchange_path);
   const ConfirmedRun run = RunAndSave(jg, options.values, options.source, status, answer_path);
+  if (run.outcome == DimRunOutcome::kTooLarge) {
+    WriteStderr(Utf16ToUtf8(kTooLargeMessage) + "\n");
+    return kExitTooLarge;
+  }
   const bool answer_saved = run.answer && Saved(*run.answer);
   // The picture shows the answer as the host reads it back; without one, the selection.
   bool picture_written = true;

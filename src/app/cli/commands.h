@@ -12,6 +12,7 @@ using CliArgs = std::vector<std::u16string>;
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;              // arguments not understood, or an input not read
 inline constexpr int kExitInvalidSettings = 2;    // OK's validation failed: nothing written
+inline constexpr int kExitTooLarge = 2;           // the run met numbers too large to draw: nothing written
 inline constexpr int kExitTooFewPoints = 3;       // fewer than two points: nothing written
 inline constexpr int kExitPictureNotWritten = 4;  // the picture could not be written
 inline constexpr int kExitAnswerNotSaved = 5;     // drawn, but the answer could not be saved
@@ -43,7 +44,8 @@ inline constexpr CommandHelp kRunHelp = {
     "exit codes:\n"
     "  0  drawn and saved\n"
     "  1  arguments not understood, or an input file could not be read\n"
-    "  2  a validation message (on stderr); nothing written\n"
+    "  2  a validation message, or numbers too large to draw (the message on stderr); nothing\n"
+    "     written, no picture\n"
     "  3  fewer than two measurement points (the message on stderr); nothing written\n"
     "  4  drawn and saved, but the picture could not be written\n"
     "  5  drawn, but the answer could not be saved (on stderr: why, and what is left of the file)\n"};
