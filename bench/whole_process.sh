@@ -42,8 +42,9 @@ timed() {
   tail -n 1 "$work/rounds_time.txt"
 }
 
-# The jobs of the comparisons. Loading stops after the file is read (no point source: exit
-# 3, nothing written); the plan run saves its answer over a fresh copy of its file.
+# The jobs of the comparisons. Loading stops after the file is read (no kind of point
+# ticked: OK's check refuses the run, exit 2, nothing written); the plan run saves its
+# answer over a fresh copy of its file.
 job_baseline() { timed "$baseline" "$work/plan_utf8.txt"; }
 job_load_utf8() { timed "$1" run --dir "$work/load_utf8"; }
 job_load_cp932() { timed "$1" run --dir "$work/load_cp932"; }
@@ -115,7 +116,7 @@ load_jobs=(baseline load_utf8 load_cp932)
 [ -n "$other_cli" ] && load_jobs+=(other_load_utf8 other_load_cp932)
 compare "${load_jobs[@]}"
 
-echo "== loading (no measurement point selected: load only, then exit 3)"
+echo "== loading (no kind of point ticked: load only, then exit 2)"
 for encoding in utf8 cp932; do
   file="$work/plan_$encoding.txt"
   measure "load ${megabytes} MB $encoding" "$(stat -c %s "$file")" "$(entities_of "$file")" \

@@ -24,5 +24,6 @@ HarnessProblems FuzzSettingsFile(std::string_view bytes);
 // A whole confirmed run. The bytes are, in order: the command-line argument on the first
 // line ("1" measures the indicated points), the lines of a settings file, a line "==", and
 // the exchange file. Settings that OK would reject are not run (the dialog runs nothing
-// else); any other run either draws a sound answer or, with too few points, writes nothing.
+// else); any other run either draws a sound answer or, with too few points or numbers too
+// large to draw, writes nothing.
 HarnessProblems FuzzWholeRun(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "app/validation.h"
 #include "dimension/dimension_run.h"
+#include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
 #include "harnesses.h"
 #include "platform/text_file.h"
@@ -52,16 +53,15 @@ HarnessProblems FuzzWholeRun(std::string_view bytes) {
   const RunInput input = SplitRunInput(bytes);
   DialogSettings settings;
   ApplySettingsText(DecodeTextBytes(input.settings).text, settings);
-  if (ValidateForOk(settings.values)) return problems;
-
   thread_local TJGdata jg;
   const FreshDataScope fresh_jg(jg);
   jg.LoadBytes(input.exchange);
   jg.S_Init();
+  if (ValidateForOk(settings.values, {input.source, LayerGroupScale(jg, jg.CurLGrp)})) return problems;
   SilentStatus status;
   const DimRunOutcome outcome = RunDimension(jg, CaptureDimSettings(settings.values), input.source, status);
-  if (outcome == DimRunOutcome::kTooFewPoints) {
-    if (jg.t_MemN != 0) problems.push_back("too few points, yet " + std::to_string(jg.t_MemN) + " lines written");
+  if (outcome == DimRunOutcome::kTooFewPoints || outcome == DimRunOutcome::kTooLarge) {
+    if (jg.t_MemN != 0) problems.push_back("nothing drawn, yet " + std::to_string(jg.t_MemN) + " lines written");
     return problems;
   }
   if (jg.t_MemN == 0) problems.push_back("drawn, yet nothing written");

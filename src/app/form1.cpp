@@ -9,6 +9,7 @@
 #include "app/settings_file.h"
 #include "app/text_type_items.h"
 #include "app/validation.h"
+#include "dimension/run_frame.h"
 #include "platform/files.h"
 
 namespace {
@@ -60,7 +61,8 @@ bool TForm1::FormShow() {
 }
 
 void TForm1::Button1Click() {
-  if (const auto failure = ValidateForOk(view_.ReadValues())) {
+  const OkContext context{source_, JG != nullptr ? LayerGroupScale(*JG, JG->CurLGrp) : 1};
+  if (const auto failure = ValidateForOk(view_.ReadValues(), context)) {
     view_.ShowMessage(failure->message, kAppTitle, MessageIcon::kNone);
     view_.FocusControl(failure->control);
     return;
@@ -93,6 +95,9 @@ std::optional<SaveResult> TForm1::RunGaibuProc() {
   const ConfirmedRun run = RunAndSave(*JG, view_.ReadValues(), source_, status, ExchangePathFor(executable_path_));
   if (run.outcome == DimRunOutcome::kTooFewPoints) {
     view_.ShowMessage(kTooFewPointsMessage, kAppTitle, MessageIcon::kQuestion);
+  }
+  if (run.outcome == DimRunOutcome::kTooLarge) {
+    view_.ShowMessage(kTooLargeMessage, kAppTitle, MessageIcon::kQuestion);
   }
   return run.answer;
 }

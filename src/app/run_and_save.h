@@ -20,6 +20,7 @@ struct ConfirmedRun {
 
 // Captures the values, runs and, when the dimensions were drawn, shows "ファイル生成中です"
 // and saves the output buffer to answer_path (TJGdata::SaveAnswerFile). With too few
-// points nothing is saved and the caller shows kTooFewPointsMessage.
+// points, or numbers too large to draw, nothing is saved and the caller shows
+// kTooFewPointsMessage or kTooLargeMessage.
 ConfirmedRun RunAndSave(TJGdata& jg, const DialogValues& values, PointSource source, DimStatusSink& status,
                         const std::u16string& answer_path);

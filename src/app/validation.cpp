@@ -1,10 +1,21 @@
 #include "app/validation.h"
 
+#include <cmath>
+
 #include "app/dialog_number.h"
 
 namespace {
 
-ValidationFailure Fail(ControlId control, const char16_t* message) { return {control, message}; }
+ValidationFailure Fail(ControlId control, std::u16string_view message) { return {control, std::u16string(message)}; }
+
+// The blank before "を" in the messages of Edit5, Edit6 and Edit9 is an ideographic space.
+constexpr std::u16string_view kMarkerScaleMessage = u"端点（点マーカ）の倍率を指定して下さい";
+constexpr std::u16string_view kArrowLengthMessage = u"矢印の長さを入力して下さい";
+constexpr std::u16string_view kClearanceMessage = u"計測点と寸法補助線の距離\u3000を入力して下さい";
+constexpr std::u16string_view kOvershootMessage = u"寸法補助線のはみ出し距離\u3000を入力して下さい";
+constexpr std::u16string_view kReverseOvershootMessage = u"逆矢印の寸法はみだし距離\u3000を入力して下さい";
+constexpr std::u16string_view kPitchMessage = u"寸法線の間隔を入力して下さい";
+constexpr std::u16string_view kTextDistanceMessage = u"寸法値と水平線との距離を入力して下さい";
 
 // Whether the number in text passes the check of its field. A text that is not a number
 // ("abc", "1,5", "5mm") fails every check: read as 0 it would pass the checks that allow 0
@@ -17,17 +28,39 @@ bool Within(const std::u16string& text, Check passes) {
   return number && passes(*number);
 }
 
+// The boxes whose number the run multiplies by the current layer group's scale (the marker
+// scale through the markers' size; the arrow angle never is), in the order of their own
+// checks.
+struct ScaledBox {
+  std::u16string DialogValues::*text;
+  ControlId control;
+  std::u16string_view message;
+};
+constexpr ScaledBox kScaledBoxes[] = {
+    {&DialogValues::Edit1, ControlId::Edit1, kMarkerScaleMessage},
+    {&DialogValues::Edit7, ControlId::Edit7, kArrowLengthMessage},
+    {&DialogValues::Edit5, ControlId::Edit5, kClearanceMessage},
+    {&DialogValues::Edit6, ControlId::Edit6, kOvershootMessage},
+    {&DialogValues::Edit9, ControlId::Edit9, kReverseOvershootMessage},
+    {&DialogValues::Edit10, ControlId::Edit10, kPitchMessage},
+    {&DialogValues::Edit4, ControlId::Edit4, kTextDistanceMessage},
+};
+
+bool TakesAPointKind(const DialogValues& v) {
+  return v.CheckBox5 || v.CheckBox6 || v.CheckBox7 || v.CheckBox8 || v.CheckBox9;
+}
+
 }  // namespace
 
-std::optional<ValidationFailure> ValidateForOk(const DialogValues& v) {
+std::optional<ValidationFailure> ValidateForOk(const DialogValues& v, const OkContext& context) {
   auto positive = [](double x) { return x > 0; };
   auto not_negative = [](double x) { return x >= 0; };
   auto arrow_length = [](double x) { return x > 0 && x <= 1000; };
   auto arrow_angle = [](double x) { return x > 0 && x < 180; };
   if (v.ComboBox1 < 0) return Fail(ControlId::ComboBox1, u"始点側の端点・矢印を指定して下さい");
   if (v.ComboBox2 < 0) return Fail(ControlId::ComboBox2, u"終点側の端点・矢印を指定して下さい");
-  if (!Within(v.Edit1, positive)) return Fail(ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい");
-  if (!Within(v.Edit7, arrow_length)) return Fail(ControlId::Edit7, u"矢印の長さを入力して下さい");
+  if (!Within(v.Edit1, positive)) return Fail(ControlId::Edit1, kMarkerScaleMessage);
+  if (!Within(v.Edit7, arrow_length)) return Fail(ControlId::Edit7, kArrowLengthMessage);
   if (!Within(v.Edit8, arrow_angle)) return Fail(ControlId::Edit8, u"矢印の角度を入力して下さい");
   if (v.ComboBox3 < 0) return Fail(ControlId::ComboBox3, u"寸法値の文字種類を指定して下さい");
   if (v.ComboBox4 < 0) return Fail(ControlId::ComboBox4, u"寸法値の精度を指定して下さい");
@@ -36,13 +69,22 @@ std::optional<ValidationFailure> ValidateForOk(const DialogValues& v) {
     return Fail(ControlId::RadioGroup1, u"寸法値の小数点以下０表示を無しか有りか指定して下さい");
   }
   if (v.RadioGroup2 < 0) return Fail(ControlId::RadioGroup2, u"寸法値の単位をmmかｍか指定して下さい");
-  // The blank before "を" in the next three is an ideographic space.
-  if (!Within(v.Edit5, not_negative)) return Fail(ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい");
-  if (!Within(v.Edit6, not_negative)) return Fail(ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい");
-  if (!Within(v.Edit9, not_negative)) return Fail(ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい");
-  if (!Within(v.Edit10, not_negative)) return Fail(ControlId::Edit10, u"寸法線の間隔を入力して下さい");
+  if (!Within(v.Edit5, not_negative)) return Fail(ControlId::Edit5, kClearanceMessage);
+  if (!Within(v.Edit6, not_negative)) return Fail(ControlId::Edit6, kOvershootMessage);
+  if (!Within(v.Edit9, not_negative)) return Fail(ControlId::Edit9, kReverseOvershootMessage);
+  if (!Within(v.Edit10, not_negative)) return Fail(ControlId::Edit10, kPitchMessage);
   // Any number will do for the text's distance from its line (a negative one puts the
   // text on the other side); only a text that is no number is refused.
-  if (!Within(v.Edit4, [](double) { return true; })) return Fail(ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい");
+  if (!Within(v.Edit4, [](double) { return true; })) return Fail(ControlId::Edit4, kTextDistanceMessage);
+  // A range selection with no kind of point to take can only end in "too few points", after
+  // the drafter's selection is gone; the dialog stays open instead, the selection with it.
+  if (context.source == PointSource::kSelection && !TakesAPointKind(v)) {
+    return Fail(ControlId::CheckBox5, kNoPointKindMessage);
+  }
+  // A number that overflows at the drawing's scale cannot be drawn: the box is named as its
+  // own check names it, rather than the run refusing after the dialog has closed.
+  for (const ScaledBox& box : kScaledBoxes) {
+    if (!std::isfinite(DialogNumberOrZero(v.*box.text) * context.scale)) return Fail(box.control, box.message);
+  }
   return std::nullopt;
 }

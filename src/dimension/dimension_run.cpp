@@ -1,5 +1,6 @@
-// The run, phase by phase: collect, order, count, then write the preamble, the extension
-// lines, every dimension line with its text and end markers, and the text-type restore.
+// The run, phase by phase: collect, order, count, lay the stack out once to see that every
+// number is finite, then write the preamble, the extension lines, every dimension line with
+// its text and end markers, and the text-type restore.
 #include "dimension/dimension_run.h"
 
 #include <cmath>
@@ -47,84 +48,88 @@ std::u16string ValueTextOf(const DimSettings& settings, double length) {
                       settings.zero_display, settings.unit, settings.comma, settings.add_unit, settings.full_width);
 }
 
+// The stack of one run: its extension lines, then each dimension line with its text and
+// end markers, written into an output (DimOutput), which may only check them.
 class StackWriter {
  public:
-  StackWriter(TJGdata& jg, const DimSettings& settings, const RunValues& values, const PointList& points,
-              const UsedPoints& used)
+  StackWriter(const TJGdata& jg, const DimSettings& settings, const RunValues& values, const EndMarkers& markers,
+              const PointList& points, const UsedPoints& used)
       : settings_(settings),
         values_(values),
+        markers_(markers),
         points_(points),
         used_(used),
-        output_(jg),
-        markers_(PrepareEndMarkers(settings, values.scale, values.reverse_overshoot)),
         text_type_(ChooseTextType(jg, settings.text_type)) {}
 
-  void WriteExtensionLines() {
-    for (const Segment& line : ExtensionLines(points_, used_, values_)) WriteWorkingLine(line);
-  }
-
-  void WriteDimensionLines() {
+  void WriteStack(DimOutput& output) const {
+    for (const Segment& line : ExtensionLines(points_, used_, values_)) WriteWorkingLine(output, line);
     const int count = static_cast<int>(used_.gaps.size());
-    for (int i = 0; i < count; ++i) WriteDimensionLine(i);
+    for (int i = 0; i < count; ++i) WriteDimensionLine(output, i);
   }
 
  private:
-  void WriteWorkingLine(const Segment& line) {
+  void WriteWorkingLine(DimOutput& output, const Segment& line) const {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     values_.frame.ToDrawing(line.x1, line.y1, x1, y1);
     values_.frame.ToDrawing(line.x2, line.y2, x2, y2);
-    output_.Line(x1, y1, x2, y2);
+    output.Line(x1, y1, x2, y2);
   }
 
-  void WriteDimensionLine(int i) {
+  void WriteDimensionLine(DimOutput& output, int i) const {
     const Segment line = DimensionLine(points_, used_, values_, i);
     const double length = std::fabs(line.x2 - line.x1);
     double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
     values_.frame.ToDrawing(line.x1, line.y1, lx1, ly1);
     values_.frame.ToDrawing(line.x2, line.y2, lx2, ly2);
+    output.ShownLength(length);
     if (RoundsToZero(settings_, length)) {
-      output_.Line(lx1, ly1, lx2, ly2);
+      output.Line(lx1, ly1, lx2, ly2);
     } else {
-      WriteLineWithText(lx1, ly1, lx2, ly2, ValueTextOf(settings_, length));
+      WriteLineWithText(output, lx1, ly1, lx2, ly2, ValueTextOf(settings_, length));
     }
-    WriteEndMarkers(output_, markers_, lx1, ly1, lx2, ly2, length);
+    WriteEndMarkers(output, markers_, lx1, ly1, lx2, ly2, length);
   }
 
-  void WriteLineWithText(double lx1, double ly1, double lx2, double ly2, const std::u16string& text) {
+  void WriteLineWithText(DimOutput& output, double lx1, double ly1, double lx2, double ly2,
+                         const std::u16string& text) const {
     const double width = CalcTextWidth(text, text_type_.width, text_type_.spacing) * values_.scale;
     const TextPlacement place =
         PlaceText(lx1, ly1, lx2, ly2, width, values_.text_distance, values_.frame.axis_angle);
     if (settings_.dim_entity) {
-      output_.TextType(text_type_);
-      output_.Dimension(lx1, ly1, lx2, ly2, place.x, place.y, place.dx, place.dy, text);
+      output.TextType(text_type_);
+      output.Dimension(lx1, ly1, lx2, ly2, place.x, place.y, place.dx, place.dy, text);
       return;
     }
-    output_.Line(lx1, ly1, lx2, ly2);
-    output_.TextType(text_type_);
-    output_.TextBasePoint();
-    output_.Text(place.x, place.y, place.dx, place.dy, text);
+    output.Line(lx1, ly1, lx2, ly2);
+    output.TextType(text_type_);
+    output.TextBasePoint();
+    output.Text(place.x, place.y, place.dx, place.dy, text);
   }
 
   const DimSettings& settings_;
   const RunValues& values_;
+  const EndMarkers& markers_;
   const PointList& points_;
   const UsedPoints& used_;
-  DimOutput output_;
-  EndMarkers markers_;
   DimTextType text_type_;
 };
+
+// The points the run measures; false when one of them is not finite.
+bool CollectPoints(const TJGdata& jg, const DimSettings& settings, const RunValues& values, PointSource source,
+                   PointList& points) {
+  if (source == PointSource::kIndicatedPoints) return CollectIndicatedPoints(jg, values.frame, points);
+  return CollectSelectedPoints(jg, values, PointChoiceOf(settings), points);
+}
 
 }  // namespace
 
 DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status) {
   status.ShowStatus(u"点データの取得中です");
   const RunValues values = DeriveRunValues(jg, settings);
+  const EndMarkers markers = PrepareEndMarkers(settings, values.scale, values.reverse_overshoot);
+  if (!AllFinite(values) || !AllFinite(markers)) return DimRunOutcome::kTooLarge;
   PointList points;
-  if (source == PointSource::kIndicatedPoints) {
-    CollectIndicatedPoints(jg, values.frame, points);
-  } else {
-    CollectSelectedPoints(jg, values, PointChoiceOf(settings), points);
-  }
+  if (!CollectPoints(jg, settings, values, source, points)) return DimRunOutcome::kTooLarge;
 
   status.ShowStatus(u"取得した点データの並替え処理中です");
   SortPointsAlongAxis(points);
@@ -134,11 +139,17 @@ DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource
   const UsedPoints used = DeriveUsedPoints(points, values.height_line);
   if (used.indices.size() < 2) return DimRunOutcome::kTooFewPoints;
 
-  StackWriter writer(jg, settings, values, points, used);
   status.ShowStatus(u"処理中です");
+  const StackWriter writer(jg, settings, values, markers, points, used);
+  // Positions and lengths of the stack can overflow though every point and distance is
+  // finite (a line from one end of the double range to the other, levels far out): the
+  // stack is laid out once without writing, and the run draws only when all is finite.
+  DimOutput check = DimOutput::CheckOnly();
+  writer.WriteStack(check);
+  if (!check.EveryNumberFinite()) return DimRunOutcome::kTooLarge;
   WritePreamble(jg);
-  writer.WriteExtensionLines();
-  writer.WriteDimensionLines();
+  DimOutput output(jg);
+  writer.WriteStack(output);
   RestoreTextType(jg);
   return DimRunOutcome::kDrawn;
 }

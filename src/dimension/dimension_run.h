@@ -58,17 +58,24 @@ class DimStatusSink {
 
 enum class DimRunOutcome {
   kDrawn,         // the dimensions are in the output buffer, ready to be saved
-  kTooFewPoints,  // fewer than two points: nothing written after the check, nothing to save
+  kTooFewPoints,  // fewer than two points: nothing written, nothing to save
+  kTooLarge,      // a number to draw is not finite (it overflowed): nothing written, nothing to save
 };
 
 // The message shown when the run ends with kTooFewPoints.
 inline constexpr std::u16string_view kTooFewPointsMessage = u"寸法線を作図するには計測点が２つ以上必要です。";
+// The message shown when the run ends with kTooLarge.
+inline constexpr std::u16string_view kTooLargeMessage =
+    u"数値が大きすぎるため寸法線を作図できません。図寸の値、縮尺、図形の位置を確かめて下さい。";
 
 // Writes the whole stack into jg's output buffer (it does not save it): the host's current
 // attributes, the extension lines, each dimension line with its value text (or as one
 // dimension entity) and its two end markers, and the host's text type back. Shows the
 // status texts "点データの取得中です", "取得した点データの並替え処理中です",
 // "取得した点の数のチェック中です" and, when there are two points or more, "処理中です".
-// With fewer than two points nothing is written. A layer-group scale that is 0, negative or
-// not finite counts as 1. Never fails, whatever the data and settings.
+// With fewer than two points nothing is written. Nor is anything when a number the run
+// would draw is not finite: a distance or marker size times the scale, a measured point
+// carried into the current layer group, a position or length of the stack; such a run
+// ends with kTooLarge rather than leave dimensions out. A layer-group scale that is 0,
+// negative or not finite counts as 1. Never fails, whatever the data and settings.
 DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status);

@@ -108,6 +108,11 @@ EndMarkers PrepareEndMarkers(const DimSettings& settings, double scale, double r
   return markers;
 }
 
+bool AllFinite(const EndMarkers& m) {
+  return AllFinite({m.start.along, m.start.across, m.end.along, m.end.across, m.marker_scale, m.slash_scale,
+                    m.arrow_length, m.arrow_angle, m.reverse_overshoot});
+}
+
 bool IsNarrow(const EndMarkers& markers, double length) { return markers.start.along + markers.end.along >= length; }
 
 void WriteEndMarkers(DimOutput& output, const EndMarkers& markers, double x1, double y1, double x2, double y2,

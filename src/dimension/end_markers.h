@@ -41,6 +41,10 @@ struct EndMarkers {
 // scale is the current layer group's scale h; reverse_overshoot is already in drawing units.
 EndMarkers PrepareEndMarkers(const DimSettings& settings, double scale, double reverse_overshoot);
 
+// Whether every extent and scale is a finite number: a marker scale or arrow length that
+// overflowed when scaled by h cannot be drawn.
+bool AllFinite(const EndMarkers& markers);
+
 // A line is narrow when the two along-extents together reach its length (equality counts).
 bool IsNarrow(const EndMarkers& markers, double length);
 

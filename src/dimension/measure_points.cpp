@@ -12,7 +12,7 @@ constexpr int kPointBlock = 100;
 constexpr int kLastIndicatedPoint = 99;
 constexpr int kDimensionGeometryBit = 4;
 
-// Carries entity points into the working frame and stores the finite ones.
+// Carries entity points into the working frame and stores the finite ones, noting any other.
 class PointTaker {
  public:
   PointTaker(const TJGdata& jg, const RunValues& values, PointList& points)
@@ -37,16 +37,22 @@ class PointTaker {
   }
 
   void TakeWorking(double wx, double wy) {
-    if (std::isfinite(wx) && std::isfinite(wy)) points_.AddPoint(wx, wy);
+    if (AllFinite({wx, wy})) {
+      points_.AddPoint(wx, wy);
+    } else {
+      all_finite_ = false;
+    }
   }
 
   double height_line() const { return values_.height_line; }
+  bool all_finite() const { return all_finite_; }
 
  private:
   const TJGdata& jg_;
   const RunValues& values_;
   PointList& points_;
   double factor_ = 1;
+  bool all_finite_ = true;
 };
 
 // The ends of a line: both when it runs along the dimension direction, otherwise the one on
@@ -134,19 +140,25 @@ PointChoice PointChoiceOf(const DimSettings& settings) {
                      settings.take_arc_ends};
 }
 
-void CollectIndicatedPoints(const TJGdata& jg, const WorkingFrame& frame, PointList& points) {
+bool CollectIndicatedPoints(const TJGdata& jg, const WorkingFrame& frame, PointList& points) {
   const int last = jg.IPoints.size() > kLastIndicatedPoint ? kLastIndicatedPoint
                                                            : static_cast<int>(jg.IPoints.size()) - 1;
+  bool all_finite = true;
   for (int n = 2; n <= last; ++n) {
     const TJwwIndPoint& indicated = jg.IPoints[static_cast<std::size_t>(n)];
-    if (!indicated.flg) return;
+    if (!indicated.flg) break;
     double wx = 0, wy = 0;
     frame.ToWorking(indicated.x, indicated.y, wx, wy);
-    if (std::isfinite(wx) && std::isfinite(wy)) points.AddPoint(wx, wy);
+    if (AllFinite({wx, wy})) {
+      points.AddPoint(wx, wy);
+    } else {
+      all_finite = false;
+    }
   }
+  return all_finite;
 }
 
-void CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const PointChoice& choice,
+bool CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const PointChoice& choice,
                            PointList& points) {
   PointTaker taker(jg, values, points);
   points.Reserve(MostPointsOf(jg, choice));
@@ -180,4 +192,5 @@ void CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const Poi
       if (choice.arc_ends) TakeArcEnds(taker, arc);
     }
   }
+  return taker.all_finite();
 }

@@ -52,14 +52,17 @@ struct PointChoice {
 
 PointChoice PointChoiceOf(const DimSettings& settings);
 
+// Both collections store the finite points and return false when a point to be measured is
+// not finite in the working frame (its coordinates overflowed when carried or turned): such
+// a point cannot be dimensioned, and the run ends without drawing.
+
 // Indicated points 2, 3, ... up to 99, each turned into the working frame, stopping at the
 // first one the host did not report. No layer-group scaling, no attribute test.
-void CollectIndicatedPoints(const TJGdata& jg, const WorkingFrame& frame, PointList& points);
+[[nodiscard]] bool CollectIndicatedPoints(const TJGdata& jg, const WorkingFrame& frame, PointList& points);
 
 // Lines, points, point markers, circles and arcs, in that order, each list in the order of
 // the exchange data. Entities with the attribute bit 4 ("z3", the mark of dimension
 // geometry) give nothing. Every point is carried from its entity's layer group into the
-// current one (times scale / the group's scale) and turned into the working frame. A point
-// that is not finite there (overflowed coordinates) is no measurement point and is dropped.
-void CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const PointChoice& choice,
-                           PointList& points);
+// current one (times scale / the group's scale) and turned into the working frame.
+[[nodiscard]] bool CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const PointChoice& choice,
+                                         PointList& points);

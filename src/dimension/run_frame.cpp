@@ -35,3 +35,8 @@ RunValues DeriveRunValues(const TJGdata& jg, const DimSettings& settings) {
   values.frame.ToWorking(height_point.x, height_point.y, working_x, values.height_line);
   return values;
 }
+
+bool AllFinite(const RunValues& values) {
+  return AllFinite({values.scale, values.frame.axis_angle, values.height_line, values.text_distance,
+                    values.clearance, values.overshoot, values.reverse_overshoot, values.line_pitch});
+}

@@ -35,3 +35,7 @@ struct RunValues {
 // h, the five converted distances, the frame and the height line. Indicated point 1 is read
 // whether or not the host reported it (an unreported point is (0, 0)).
 RunValues DeriveRunValues(const TJGdata& jg, const DimSettings& settings);
+
+// Whether every value is a finite number: a distance that overflowed when scaled by h (or a
+// height point turned out of range) cannot be drawn.
+bool AllFinite(const RunValues& values);

@@ -132,3 +132,10 @@ void EllipsePoint(double& xo, double& yo, double cx, double cy, double r, double
 bool SameReal(double a, double b) { return std::fabs(a - b) <= kTolerance; }
 
 void SwapReal(double& a, double& b) { std::swap(a, b); }
+
+bool AllFinite(std::initializer_list<double> values) {
+  for (double value : values) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}

@@ -2,6 +2,8 @@
 // unless a name ends in Rad. Nothing here fails or keeps state.
 #pragma once
 
+#include <initializer_list>
+
 // The one tolerance that decides equality of coordinates, lengths and angles.
 inline constexpr double kTolerance = 1e-10;
 
@@ -47,3 +49,7 @@ void EllipsePointRad(double& xo, double& yo, double cx, double cy, double r, dou
 bool SameReal(double a, double b);
 
 void SwapReal(double& a, double& b);
+
+// Whether every value is a finite number (no infinity, no not-a-number): something that can
+// be drawn.
+bool AllFinite(std::initializer_list<double> values);

@@ -47,6 +47,7 @@ TEST(CliHelp, EachCommandExplainsItsOptionsAndExitCodes) {
       {u"dump", kDumpHelp, {}, {kExitOk, kExitUsage}},
       {u"echo", kEchoHelp, {"--polyline"}, {kExitOk, kExitUsage}},
       {u"preview", kPreviewHelp, {"--answer", "--svg"}, {kExitOk, kExitUsage, kExitPictureNotWritten}},
+      {u"markers", kMarkersHelp, {"--svg"}, {kExitOk, kExitUsage, kExitPictureNotWritten}},
   };
   for (const auto& command : commands) {
     const std::string name = Utf16ToUtf8(command.name);

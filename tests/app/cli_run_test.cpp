@@ -204,9 +204,48 @@ TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
-  // The defaults take no points from the selection at all.
-  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir()}).exit_code, 3);
+}
+
+// The defaults take no kind of point from a selection: OK's check of the point boxes stops
+// the run (exit 2) before anything is drawn, the picture included. Indicated points need no
+// box and go on to the count of points.
+TEST_F(CliRun, ARangeRunWithNoKindOfPointExitsTwoAndDrawsNothing) {
+  Host("three_points.txt");
+  const std::filesystem::path picture = dir_ / "run.svg";
+  const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--svg", picture.u16string()});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err, "範囲選択時の取得する点を指定して下さい\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+
+  const CliResult indicated = RunCli(RunRunCommand, {u"--dir", dir(), u"--indicated", u"--svg", picture.u16string()});
+  EXPECT_EQ(indicated.exit_code, 3);
+  EXPECT_EQ(indicated.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
+}
+
+// Too large to draw, whether OK's check says so (a pitch that overflows at the host's
+// 1:100) or the run meets it (points at both ends of the double range): exit 2 with the
+// message, the host's file as it was, no picture.
+TEST_F(CliRun, NumbersTooLargeToDrawExitTwoAndWriteNothing) {
+  const std::filesystem::path picture = dir_ / "run.svg";
+  std::filesystem::copy_file(std::filesystem::path(RUVODIM_TEST_DATA_DIR) / "program" / "walls_at_1_100.txt", exchange());
+  host_bytes_ = ReadBytes(exchange());
+  const CliResult at_ok = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e308",
+                                                 u"--svg", picture.u16string()});
+  EXPECT_EQ(at_ok.exit_code, 2);
+  EXPECT_EQ(at_ok.err, "寸法線の間隔を入力して下さい\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e305"}).exit_code, 0);
+  std::filesystem::remove(exchange());
+
+  std::filesystem::copy_file(std::filesystem::path(RUVODIM_TEST_DATA_DIR) / "program" / "far_apart_points.txt", exchange());
+  host_bytes_ = ReadBytes(exchange());
+  const CliResult in_run = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--svg", picture.u16string()});
+  EXPECT_EQ(in_run.exit_code, kExitTooLarge);
+  EXPECT_EQ(in_run.err, "数値が大きすぎるため寸法線を作図できません。図寸の値、縮尺、図形の位置を確かめて下さい。\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
 // A settings file saved by the dialog gives the values the dialog shows with it: the same

@@ -147,6 +147,99 @@ TEST(Form1, OkStopsAtTheFirstFailingCheck) {
   EXPECT_EQ(dialog.form.JG, nullptr);
 }
 
+// A range selection with no kind of point ticked (a first run, or a settings file that says
+// so) keeps the dialog open on OK, the host's file and the settings as they were; once a
+// box is ticked, OK draws.
+TEST(Form1, OkWithNoKindOfPointKeepsTheSelection) {
+  DialogSettings saved{70, 80, {}};
+  saved.values.ComboBox3 = 0;
+  ShownDialog dialog("no_point_kind", u"two_lines_three_indicated.txt", PointSource::kSelection, &saved);
+  const std::string settings = Bytes(dialog.folder.Settings());
+  FakeDialogView& view = dialog.view;
+  view.calls.clear();
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"message 範囲選択時の取得する点を指定して下さい", "focus CheckBox5"}));
+  EXPECT_EQ(view.close_requests, 0);
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+  EXPECT_EQ(Bytes(dialog.folder.Settings()), settings);
+
+  view.values.CheckBox5 = true;
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.close_requests, 1);
+  dialog.form.FormClose();
+  const std::string answer = Bytes(dialog.folder.Exchange());
+  EXPECT_NE(answer, dialog.host_wrote);
+  EXPECT_EQ(answer, AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", view.values, PointSource::kSelection));
+  EXPECT_EQ(view.messages.size(), 1u);
+}
+
+// Measuring indicated points, the boxes play no part: OK draws with none ticked.
+TEST(Form1, IndicatedPointsNeedNoKindOfPoint) {
+  ShownDialog dialog("no_point_kind_indicated", u"two_lines_three_indicated.txt", PointSource::kIndicatedPoints);
+  dialog.view.values.ComboBox3 = 0;
+  dialog.form.Button1Click();
+  EXPECT_TRUE(dialog.view.messages.empty());
+  dialog.form.FormClose();
+  const std::string answer = Bytes(dialog.folder.Exchange());
+  EXPECT_NE(answer, dialog.host_wrote);
+  EXPECT_EQ(answer, AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", dialog.view.values,
+                             PointSource::kIndicatedPoints));
+}
+
+// The drafting scale comes from the host's file (here 1:100 on the current layer group): a
+// number that overflows at it fails its box at OK, which keeps the dialog open. These are
+// the values that once gave an answer without a dimension, its texts or its extension lines.
+TEST(Form1, OkRefusesANumberThatOverflowsAtTheHostsScale) {
+  const struct {
+    ControlId control;
+    std::u16string DialogValues::*field;
+    const char16_t* text;
+  } rows[] = {
+      {ControlId::Edit10, &DialogValues::Edit10, u"1e308"}, {ControlId::Edit4, &DialogValues::Edit4, u"1e307"},
+      {ControlId::Edit5, &DialogValues::Edit5, u"1e307"},   {ControlId::Edit6, &DialogValues::Edit6, u"1e307"},
+      {ControlId::Edit9, &DialogValues::Edit9, u"1e307"},   {ControlId::Edit1, &DialogValues::Edit1, u"1e307"},
+  };
+  for (const auto& row : rows) {
+    const std::string name = Utf16ToUtf8(ControlName(row.control));
+    DialogSettings saved{50, 50, Confirmable({})};
+    saved.values.*row.field = row.text;
+    ShownDialog dialog("overflow_at_ok", u"walls_at_1_100.txt", PointSource::kSelection, &saved);
+    dialog.view.calls.clear();
+    dialog.form.Button1Click();
+    ASSERT_EQ(dialog.view.calls.size(), 2u) << name;
+    EXPECT_EQ(dialog.view.calls[1], "focus " + name);
+    EXPECT_EQ(dialog.view.close_requests, 0) << name;
+    dialog.form.FormClose();
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote) << name;
+  }
+  // The same file with the dialog's values draws.
+  DialogSettings saved{50, 50, Confirmable({})};
+  ShownDialog dialog("overflow_at_ok", u"walls_at_1_100.txt", PointSource::kSelection, &saved);
+  dialog.form.Button1Click();
+  dialog.form.FormClose();
+  EXPECT_TRUE(dialog.view.messages.empty());
+  EXPECT_NE(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+}
+
+// Numbers that pass OK can still overflow in the run (points at both ends of the double
+// range: the dimension's length): the run ends before writing, says so, and the host's
+// file stays as it was; the settings are saved as after any OK.
+TEST(Form1, ARunThatOverflowsSaysSoAndLeavesTheHostsFile) {
+  ShownDialog dialog("overflow_in_run", u"far_apart_points.txt");
+  FakeDialogView& view = dialog.view;
+  view.values = Confirmable(view.values);
+  view.values.CheckBox7 = true;
+  view.position = {7, 8};
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.close_requests, 1);
+  dialog.form.FormClose();
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text, u"数値が大きすぎるため寸法線を作図できません。図寸の値、縮尺、図形の位置を確かめて下さい。");
+  EXPECT_EQ(view.messages[0].caption, kAppTitle);
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+  EXPECT_EQ(Bytes(dialog.folder.Settings()), SettingsFileBytes({7, 8, view.values}));
+}
+
 TEST(Form1, AConfirmedRunAnswersTheHostAndSavesTheSettings) {
   ShownDialog dialog("ok_runs", u"two_lines_three_indicated.txt");
   FakeDialogView& view = dialog.view;

@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "app/settings_capture.h"
 #include "util/utf.h"
 
 namespace {
 
-// The dialog's defaults with a text type chosen: every check passes.
+// The dialog's defaults with a text type and a kind of point chosen: every check passes.
 DialogValues Passing() {
   DialogValues values;
   values.ComboBox3 = 0;
+  values.CheckBox5 = true;
   return values;
 }
+
+// OK in a range selection at scale 1.
+std::optional<ValidationFailure> ValidateForOk(const DialogValues& values) { return ValidateForOk(values, OkContext{}); }
 
 struct Case {
   const char* what;
@@ -25,7 +30,7 @@ struct Case {
 
 }  // namespace
 
-TEST(Validation, DefaultsWithATextTypePass) { EXPECT_FALSE(ValidateForOk(Passing()).has_value()); }
+TEST(Validation, DefaultsWithATextTypeAndAPointKindPass) { EXPECT_FALSE(ValidateForOk(Passing()).has_value()); }
 
 TEST(Validation, TheFirstFailingCheckNamesItsControlAndMessage) {
   const Case cases[] = {
@@ -147,6 +152,84 @@ TEST(Validation, BoundsAndUncheckedFields) {
     change(values);
     EXPECT_FALSE(ValidateForOk(values).has_value());
   }
+}
+
+// A range selection with no kind of point ticked can give no point: OK stops after the
+// fifteen checks, on the first box, instead of throwing the drafter's selection away.
+// Measuring indicated points, the boxes play no part.
+TEST(Validation, ARangeSelectionNeedsAKindOfPoint) {
+  bool DialogValues::*const boxes[] = {&DialogValues::CheckBox5, &DialogValues::CheckBox6, &DialogValues::CheckBox7,
+                                       &DialogValues::CheckBox8, &DialogValues::CheckBox9};
+  DialogValues none = Passing();
+  for (bool DialogValues::*box : boxes) none.*box = false;
+
+  const auto failure = ValidateForOk(none, {PointSource::kSelection, 1});
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->control, ControlId::CheckBox5);
+  EXPECT_EQ(failure->message, u"範囲選択時の取得する点を指定して下さい");
+  EXPECT_FALSE(ValidateForOk(none, {PointSource::kIndicatedPoints, 1}).has_value());
+  for (bool DialogValues::*box : boxes) {
+    DialogValues one = none;
+    one.*box = true;
+    EXPECT_FALSE(ValidateForOk(one, {PointSource::kSelection, 1}).has_value());
+  }
+
+  // The fifteen come first, the last of them included.
+  const Case earlier[] = {
+      {"no text type", [](DialogValues& v) { v.ComboBox3 = -1; }, ControlId::ComboBox3, u"寸法値の文字種類を指定して下さい"},
+      {"text distance", [](DialogValues& v) { v.Edit4 = u"abc"; }, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい"},
+  };
+  for (const Case& c : earlier) {
+    DialogValues values = none;
+    c.change(values);
+    const auto first = ValidateForOk(values, {PointSource::kSelection, 1});
+    ASSERT_TRUE(first.has_value()) << c.what;
+    EXPECT_EQ(first->control, c.control) << c.what;
+    EXPECT_EQ(first->message, c.message) << c.what;
+  }
+}
+
+// A number the run multiplies by the current layer group's scale must stay finite there,
+// or its lines and texts could not be drawn: OK names the box, as its own check does, after
+// the check of the point boxes. The same number passes at a smaller scale. The arrow angle
+// is never scaled.
+TEST(Validation, ANumberThatOverflowsAtTheScaleFailsItsBox) {
+  const struct {
+    const char* what;
+    std::u16string DialogValues::*field;
+    const char16_t* text;
+    double scale;
+    ControlId control;
+    const char16_t* message;
+  } rows[] = {
+      {"marker scale", &DialogValues::Edit1, u"1e307", 100, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
+      {"arrow length", &DialogValues::Edit7, u"1000", 1e306, ControlId::Edit7, u"矢印の長さを入力して下さい"},
+      {"clearance", &DialogValues::Edit5, u"1e307", 100, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい"},
+      {"overshoot", &DialogValues::Edit6, u"1e307", 100, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい"},
+      {"reverse", &DialogValues::Edit9, u"1e307", 100, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい"},
+      {"pitch", &DialogValues::Edit10, u"1e308", 100, ControlId::Edit10, u"寸法線の間隔を入力して下さい"},
+      {"text distance", &DialogValues::Edit4, u"-1e307", 100, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい"},
+  };
+  for (const auto& row : rows) {
+    DialogValues values = Passing();
+    values.*row.field = row.text;
+    const auto failure = ValidateForOk(values, {PointSource::kSelection, row.scale});
+    ASSERT_TRUE(failure.has_value()) << row.what;
+    EXPECT_EQ(failure->control, row.control) << row.what;
+    EXPECT_EQ(failure->message, row.message) << row.what;
+    EXPECT_FALSE(ValidateForOk(values, {PointSource::kSelection, 1}).has_value()) << row.what << " at 1:1";
+  }
+  DialogValues angle = Passing();
+  angle.Edit8 = u"179";
+  EXPECT_FALSE(ValidateForOk(angle, {PointSource::kSelection, 1e307}).has_value());
+
+  // After the point boxes; among the boxes, in the order of their own checks.
+  DialogValues both = Passing();
+  both.Edit4 = u"1e307";
+  both.Edit1 = u"1e307";
+  EXPECT_EQ(ValidateForOk(both, {PointSource::kSelection, 100})->control, ControlId::Edit1);
+  both.CheckBox5 = false;
+  EXPECT_EQ(ValidateForOk(both, {PointSource::kSelection, 100})->control, ControlId::CheckBox5);
 }
 
 TEST(ControlNames, RoundTrip) {

@@ -66,9 +66,10 @@ RunValues Values(double height_line, double axis_angle = 0, double scale = 1) {
   return values;
 }
 
+// The points collected, every one of them finite.
 std::vector<Pt> Collect(const TJGdata& jg, const RunValues& values, PointChoice choice) {
   PointList list;
-  CollectSelectedPoints(jg, values, choice, list);
+  EXPECT_TRUE(CollectSelectedPoints(jg, values, choice, list));
   return Stored(list);
 }
 
@@ -200,17 +201,28 @@ TEST(CollectSelectedPoints, TurnsIntoTheWorkingFrame) {
   EXPECT_EQ(Collect(jg, Values(0, 90), {.points = true, .arc_ends = true}),
             (std::vector<Pt>{{10, 0}, {0, -10}}));
   PointList list;
-  CollectSelectedPoints(jg, Values(0, 30), {.points = true}, list);
+  ASSERT_TRUE(CollectSelectedPoints(jg, Values(0, 30), {.points = true}, list));
   ASSERT_EQ(list.pnn, 1);
   EXPECT_NEAR(list.pnt[0].x, 5, 1e-14);
   EXPECT_NEAR(list.pnt[0].y, 10 * std::sqrt(3.0) / 2, 1e-14);
 }
 
-TEST(CollectSelectedPoints, DropsPointsThatOverflowed) {
+// A point that overflows when carried into the current layer group (here 1:100) or turned
+// into the working frame cannot be measured: the collection says so, and keeps only the
+// finite points. One that is not taken does not count.
+TEST(CollectSelectedPoints, SaysWhenAPointOverflowed) {
   TJGdata jg;
   AddPoint(jg, 1e308, 0);
   AddPoint(jg, 1, 0);
-  EXPECT_EQ(Collect(jg, Values(0, 0, 100), {.points = true}), (std::vector<Pt>{{100, 0}}));
+  PointList list;
+  EXPECT_FALSE(CollectSelectedPoints(jg, Values(0, 0, 100), {.points = true}, list));
+  EXPECT_EQ(Stored(list), (std::vector<Pt>{{100, 0}}));
+
+  TJGdata turned;
+  AddPoint(turned, 1.5e308, 1.5e308);
+  list.Clear();
+  EXPECT_FALSE(CollectSelectedPoints(turned, Values(0, -45), {.points = true}, list));
+  EXPECT_EQ(Collect(turned, Values(0, -45), {.centres = true}), std::vector<Pt>{});
 }
 
 TEST(CollectIndicatedPoints, TakesPointsFromTwoUpToTheFirstUnreported) {
@@ -222,14 +234,20 @@ TEST(CollectIndicatedPoints, TakesPointsFromTwoUpToTheFirstUnreported) {
   report(5, 40, 0);
   jg.LGrpScale[0] = 100;  // indicated points are not scaled
   PointList list;
-  CollectIndicatedPoints(jg, WorkingFrame{0}, list);
+  EXPECT_TRUE(CollectIndicatedPoints(jg, WorkingFrame{0}, list));
   EXPECT_EQ(Stored(list), (std::vector<Pt>{{10, 0}, {20, 0}}));
 
   for (int n = 2; n <= 99; ++n) report(n, n, 0);
   list.Clear();
-  CollectIndicatedPoints(jg, WorkingFrame{90}, list);
+  EXPECT_TRUE(CollectIndicatedPoints(jg, WorkingFrame{90}, list));
   ASSERT_EQ(list.pnn, 98);
   EXPECT_EQ(Stored(list).back(), (Pt{0, -99}));
+
+  // Turned by 45 degrees, a point near the end of the double range leaves it.
+  report(3, 1.5e308, -1.5e308);
+  list.Clear();
+  EXPECT_FALSE(CollectIndicatedPoints(jg, WorkingFrame{45}, list));
+  EXPECT_EQ(list.pnn, 97);
 }
 
 }  // namespace

@@ -107,10 +107,11 @@ end_case() {
 # The 29 lines of a settings file as the dialog writes them: the defaults with text type 0,
 # the suffix "mm" and the ends of the selected lines taken, the window at (LEFT, TOP); the
 # indices of the five lists (lines 3 to 7) and the text of Edit1 (line 8) when given.
+# point_boxes, when set, replaces the states of CheckBox5 to CheckBox9.
 settings_at() {  # settings_at LEFT TOP [LIST1 LIST2 LIST3 LIST4 LIST5 [EDIT1]]
   printf '\xEF\xBB\xBF'
   printf '%s\r\n' "$1" "$2" "${3:-0}" "${4:-0}" "${5:-0}" "${6:-3}" "${7:-2}" "${8:-1}" "" mm 0.5 2 2 3 15 2 5 \
-    0 0 0 0 0 0 0 1 1 0 0 0
+    0 0 0 0 0 0 0 ${point_boxes:-1 1 0 0 0}
 }
 
 # What the command line answers for this case's exchange file with its settings file (or
@@ -287,6 +288,46 @@ case_too_few_points() {
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# ---- A range selection with no kind of point ticked (a settings file that says so, as a
+# first run's defaults do): OK says so and moves the focus to the first box, the dialog stays
+# open and neither file is touched; ticking the box with Space and OK then draws, as the
+# command line does with that box, and saves the settings with it. With the argument "1"
+# (indicated points) the boxes play no part: OK draws at once.
+case_no_point_kind() {
+  new_case no_point_kind two_lines_three_indicated.txt
+  point_boxes="0 0 0 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 0 0 0 0" settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  keep_originals
+  start_dialog || return
+  probe key Return
+  expect_message none "範囲選択時の取得する点を指定して下さい"
+  [ "$(probe wait-focus CheckBox5 3000)" = "CheckBox5" ] || fail "the focus is not on the first point box"
+  [ "$(probe value CheckBox5)" = 0 ] || fail "the first point box changed after the message"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
+  probe key Space
+  [ "$(probe wait-value CheckBox5 1 3000)" = 1 ] || fail "Space did not tick the first point box"
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the exchange file was not answered"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+case_no_point_kind_indicated() {
+  new_case no_point_kind_indicated two_lines_three_indicated.txt
+  point_boxes="0 0 0 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  expected_answer --indicated > "$case_dir/expected.answer"
+  keep_originals
+  start_dialog 1 || return
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the exchange file was not answered"
 }
 
 # ---- OK checks the values in a fixed order and stops at the first that fails, with its
@@ -618,8 +659,8 @@ $(windows_path "$case_dir/ruvodim.dat")"
 
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
-  validations placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held \
-  exchange_missing exchange_held settings_held_at_start; do
+  no_point_kind no_point_kind_indicated validations placement_far placement_negative placement_hanging \
+  dlls_beside_the_program answer_held settings_held exchange_missing exchange_held settings_held_at_start; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

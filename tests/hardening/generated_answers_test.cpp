@@ -8,6 +8,7 @@
 #include "app/settings_capture.h"
 #include "app/validation.h"
 #include "dimension/dimension_run.h"
+#include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
 #include "generated_input.h"
 #include "support/answer_check.h"
@@ -26,14 +27,14 @@ TEST(GeneratedAnswers, EveryRunIsASoundAnswer) {
   for (HostFileShape shape : kShapes) {
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
       const ConfirmedDialog dialog = GeneratedDialog(seed);
-      ASSERT_FALSE(ValidateForOk(dialog.values)) << seed;
       TJGdata jg;
       jg.LoadBytes(GeneratedExchangeFile(seed, shape));
       jg.S_Init();
+      ASSERT_FALSE(ValidateForOk(dialog.values, {dialog.source, LayerGroupScale(jg, jg.CurLGrp)})) << seed;
       SilentStatus status;
       const DimRunOutcome outcome = RunDimension(jg, CaptureDimSettings(dialog.values), dialog.source, status);
       const std::string where = "shape " + std::to_string(static_cast<int>(shape)) + " seed " + std::to_string(seed);
-      if (outcome == DimRunOutcome::kTooFewPoints) {
+      if (outcome != DimRunOutcome::kDrawn) {
         EXPECT_EQ(jg.t_MemN, 0) << where;
         continue;
       }

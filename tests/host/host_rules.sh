@@ -4,6 +4,12 @@
 #  - A directive is a REM line whose "#" stands within the line's first 10 bytes; a "#"
 #    further right is ignored. "#e" ends the directives. The first REM line is the memo
 #    shown in the host's file dialog.
+#  - "#h1" asks the drafter to select by range; the host writes the range ("hn") and the
+#    entities inside it. A launcher without a "#h…" line gets the same: range selection
+#    is the host's default. "#h0" asks for no selection and writes no lines, circles,
+#    points or texts; that it still writes the header lines, the current attributes and
+#    the indicated points is our reading of the host's sample, not confirmed on a real
+#    host. ("#h2" to "#h4", other selections, are not modelled and are refused.)
 #  - "#hc TEXT", the prompt shown while the drafter selects, counts only on the line
 #    directly after the "#h…" selection line, and never with "#h0".
 #  - "#g…" must follow "#h…" or "#hc".
@@ -15,7 +21,10 @@
 # Where the description says nothing, the stand-in is strict and says so: points numbered
 # with a gap or out of order, a launcher without "#e", directives it does not model
 # (menus, the suffixes that pick lines or circles, further options) and a point without a
-# prompt are refused rather than guessed at.
+# prompt are refused rather than guessed at. Where among the points the host asks for the
+# range selection it makes by default is not described either: the stand-in asks first,
+# as the launchers that say "#h1" place it before their points, and refuses such a
+# launcher anyway, since the drafter then selects with no prompt of ours.
 #
 # read_launcher FILE fills the launcher_* variables below, or returns 1 with the reason in
 # launcher_problem. Texts are kept in UTF-8 (the file is in code page 932).
@@ -23,7 +32,8 @@
 launcher_memo=""
 launcher_jww=0           # 1 with "#jww"
 launcher_cd=0            # 1 with "#cd"
-launcher_selection=""    # the digit of "#h0" … "#h4"; empty without a selection line
+launcher_selection=1     # 1: the drafter selects by range ("#h1", or no "#h…" line); 0: no selection ("#h0")
+launcher_selection_line=0  # 1 when a "#h…" line says which
 launcher_selection_prompt=""
 launcher_all_groups=0    # 1 with "#g1"
 launcher_flags=0         # 1 with "#zz"
@@ -32,7 +42,7 @@ launcher_last_point=0    # the last point the host may ask for ("#N#" included)
 launcher_prompts=()      # index N: the prompt shown for point N, "%d" replaced
 launcher_templates=()    # index N: the prompt as the launcher writes it, "%d" kept
 launcher_can_end=()      # index N: 1 when [点指示終了] is offered at point N's prompt
-launcher_order=()        # what the host asks, in the launcher's order: "selection" or "point N"
+launcher_order=()        # what the host asks, in order: "selection" or "point N"
 launcher_problem=""
 
 _refuse() {
@@ -44,7 +54,7 @@ _utf8() { printf '%s' "$1" | iconv -f CP932 -t UTF-8 2>/dev/null; }
 
 read_launcher() {
   local file=$1
-  launcher_memo="" launcher_jww=0 launcher_cd=0 launcher_selection="" launcher_selection_prompt=""
+  launcher_memo="" launcher_jww=0 launcher_cd=0 launcher_selection=1 launcher_selection_line=0 launcher_selection_prompt=""
   launcher_all_groups=0 launcher_flags=0 launcher_fixed_points=0 launcher_last_point=0
   launcher_prompts=() launcher_templates=() launcher_can_end=() launcher_order=() launcher_problem=""
   local LC_ALL=C
@@ -70,10 +80,16 @@ read_launcher() {
       '#e') ended=1 ;;
       '#jww') launcher_jww=1 ;;
       '#cd') launcher_cd=1 ;;
-      '#h'[0-4])
+      '#h'[01])
+        [ $launcher_selection_line -eq 0 ] ||
+          { _refuse "line $number: a second #h… line (what the host makes of two is not described)"; return 1; }
         launcher_selection=${name:2}
+        launcher_selection_line=1
         previous_selection_line=$number
-        launcher_order+=("selection") ;;
+        if [ "$launcher_selection" = 1 ]; then launcher_order+=("selection"); fi ;;
+      '#h'[2-4])
+        _refuse "line $number: $name is a selection this stand-in does not model"
+        return 1 ;;
       '#hc')
         if [ $previous_selection_line -ne $((number - 1)) ]; then
           _refuse "line $number: #hc does not stand directly after the #h… selection line, so the host never shows its prompt"
@@ -82,7 +98,7 @@ read_launcher() {
         [ "$launcher_selection" = 0 ] && { _refuse "line $number: #hc with #h0, which selects nothing"; return 1; }
         launcher_selection_prompt=$text ;;
       '#g'[01])
-        if [ -z "$launcher_selection" ]; then
+        if [ $launcher_selection_line -eq 0 ]; then
           _refuse "line $number: $name does not follow #h… or #hc"
           return 1
         fi
@@ -93,6 +109,9 @@ read_launcher() {
     esac
   done < "$file"
   [ $ended -eq 1 ] || { _refuse "no #e: where the directives end is not said"; return 1; }
+  # No "#h…" line: the host selects by range all the same, at a place the stand-in cannot
+  # know (first, here).
+  [ $launcher_selection_line -eq 1 ] || launcher_order=("selection" "${launcher_order[@]}")
   return 0
 }
 
@@ -148,6 +167,10 @@ drafter_session() {
   fi
   for item in "${launcher_order[@]}"; do
     if [ "$item" = selection ]; then
+      if [ $launcher_selection_line -eq 0 ]; then
+        _refuse "no #h… line: the host asks for a range selection (#h1, its default), with no prompt of ours; a launcher that needs none says #h0"
+        return 1
+      fi
       [ -n "$launcher_selection_prompt" ] || { _refuse "the drafter selects without a prompt"; return 1; }
       printf '範囲選択: %s\n' "$launcher_selection_prompt"
       continue

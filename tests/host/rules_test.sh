@@ -45,13 +45,13 @@ broken_copy() {  # broken_copy NAME LAUNCHER SED_SCRIPT
 points=$root/package/ruvodim_points.bat
 range=$root/package/ruvodim_range.bat
 height='点1: 寸法線の位置（高さ点）を指示して下さい  (L)free (R)Read'
-measure() { printf '点%s: 寸法を取る点を指示して下さい（%s点目、終わりは［点指示終了］）  (L)free (R)Read' "$1" "$1"; }
+measure() { printf '点%s: 寸法を取る点を指示して下さい（%s点目、3点目からは［点指示終了］で終われます）  (L)free (R)Read' "$1" "$1"; }
 
 # ---- The launchers as shipped.
 read_launcher "$points" || fail "points launcher refused: $launcher_problem"
 [ "$launcher_memo" = "Ruvo－並列寸法線の作図（指示した点から）" ] || fail "points launcher: the memo is [$launcher_memo]"
 [ "$launcher_jww$launcher_cd" = 11 ] || fail "points launcher: #jww and #cd are not both there"
-[ -z "$launcher_selection" ] || fail "points launcher: it asks for a selection"
+[ "$launcher_selection$launcher_selection_line" = 01 ] || fail "points launcher: it does not say #h0"
 [ "$launcher_fixed_points/$launcher_last_point" = 2/99 ] ||
   fail "points launcher: points $launcher_fixed_points to $launcher_last_point, not 2 to 99"
 
@@ -69,6 +69,9 @@ expect_session "points, 99 measured" "$points" 100 \
   "refused: the launcher lets the drafter indicate at most 99 points, not 100"
 expect_session "points, only the height point" "$points" 1 \
   "refused: the host asks for 2 points before it lets the drafter end; the drafter has 1"
+# The prompt of point 2 is shown again for points 3 to 99, and the button comes from point 3
+# on: the prompt says so at both.
+[ "${launcher_can_end[2]}/${launcher_can_end[3]}" = 0/1 ] || fail "points: [点指示終了] is offered at point 2, or not at 3"
 
 read_launcher "$range" || fail "range launcher refused: $launcher_problem"
 [ "$launcher_memo" = "Ruvo－並列寸法線の作図（範囲選択した図形から）" ] || fail "range launcher: the memo is [$launcher_memo]"
@@ -79,6 +82,15 @@ expect_session "range" "$range" 1 \
 $height"
 
 # ---- Broken copies.
+# Without "#h0" the host asks for a range selection, its default, that points mode never
+# uses and that no prompt of ours explains; "#hc" cannot give one with "#h0".
+expect_session "points without #h0" "$(broken_copy no_h0.bat ruvodim_points.bat '/^REM #h0$/d')" 3 \
+  "refused: no #h… line: the host asks for a range selection (#h1, its default), with no prompt of ours; a launcher that needs none says #h0"
+expect_session "points with #hc after #h0" \
+  "$(broken_copy h0_hc.bat ruvodim_points.bat 's/^REM #h0$/REM #h0\nREM #hc 範囲選択して下さい/')" 3 \
+  "refused: line 7: #hc with #h0, which selects nothing"
+expect_session "range without #h1" "$(broken_copy no_h1.bat ruvodim_range.bat '/^REM #h1$/d')" 1 \
+  "refused: line 6: #hc does not stand directly after the #h… selection line, so the host never shows its prompt"
 expect_session "#hc before #h1" \
   "$(broken_copy hc_first.bat ruvodim_range.bat '/^REM #h1$/d; s/^\(REM #hc .*\)$/\1\nREM #h1/')" 1 \
   "refused: line 6: #hc does not stand directly after the #h… selection line, so the host never shows its prompt"
@@ -91,7 +103,7 @@ expect_session "#g1 before #h1" \
 expect_session "no #e" "$(broken_copy no_end.bat ruvodim_range.bat '/^REM #e$/d')" 1 \
   "refused: no #e: where the directives end is not said"
 expect_session "a gap in the point numbers" "$(broken_copy gap.bat ruvodim_points.bat 's/^REM #2 /REM #3 /')" 3 \
-  "refused: line 7: point 3 follows point 1 (the stand-in asks for points in order, without gaps)"
+  "refused: line 8: point 3 follows point 1 (the stand-in asks for points in order, without gaps)"
 
 # "#N#" names the last point: "#3#" after "#1" and "#2" allows one more point only.
 until_3=$(broken_copy until_3.bat ruvodim_points.bat 's/^REM #99#$/REM #3#/')

@@ -97,12 +97,14 @@ values_to() {  # values_to POINTS
 }
 
 # Reads the batch file by the host's rules and, as the host does for a drafter who
-# indicates POINTS points (and selects, where the batch file asks for a selection), keeps
-# what the drafter is shown in prompts.txt and writes JWC_TEMP.TXT beside the batch file:
-# the drawing's header, the range ("hn") with a selection, the indicated points, the
-# current attributes and the selection, whose attribute flags "z1" to "z5" come only with
-# "#zz". In code page 932 with CR LF, as the host writes it. Fails the case, writing
-# nothing, where the host's rules or the drafter's points do not allow it.
+# indicates POINTS points (and selects, unless the batch file says "#h0"), keeps what the
+# drafter is shown in prompts.txt and writes JWC_TEMP.TXT beside the batch file: the
+# drawing's header, the range ("hn") with a selection, the indicated points, the current
+# attributes and the selection, whose attribute flags "z1" to "z5" come only with "#zz".
+# Under "#h0" no range and no entity is written; that the header, the current attributes
+# and the points still are is our reading of the host's sample, not confirmed. In code
+# page 932 with CR LF, as the host writes it. Fails the case, writing nothing, where the
+# host's rules or the drafter's points do not allow it.
 host_writes() {  # host_writes BATCH_FILE POINTS
   local folder n
   folder=$(dirname "$1")
@@ -112,10 +114,10 @@ host_writes() {  # host_writes BATCH_FILE POINTS
   fi
   {
     cat "$data/header.txt"
-    [ -n "$launcher_selection" ] && echo "hn -1000 -2000 7000 5000"
+    [ "$launcher_selection" = 1 ] && echo "hn -1000 -2000 7000 5000"
     for ((n = 1; n <= $2; n++)); do echo "hp$n $(drafter_point "$n")"; done
     cat "$data/current.txt"
-    if [ -n "$launcher_selection" ]; then
+    if [ "$launcher_selection" = 1 ]; then
       if [ $launcher_flags -eq 1 ]; then cat "$data/selection.txt"; else grep -v '^z[1-5]$' "$data/selection.txt"; fi
     fi
   } | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$folder/JWC_TEMP.TXT"
@@ -200,6 +202,7 @@ range_selection() {  # range_selection INSTALL
   host_writes "$1/ruvodim_range.bat" 1 || return
   grep -qx '範囲選択: 寸法を取る図形を範囲選択して下さい' "$case_dir/prompts.txt" ||
     fail "the selection prompt is not shown; the drafter sees: $(tr '\n' ';' < "$case_dir/prompts.txt")"
+  grep -q '^hn ' "$case_dir/host.txt" || fail "the host wrote no range: no selection was made"
   run_batch "$1/ruvodim_range.bat" Return
   expect_quiet_console
   expect_answer_of_cli "$1"
@@ -215,12 +218,15 @@ new_case range_in_a_path_with_ampersand_and_parentheses
 range_selection "$ampersand_install"
 end_case
 
-# ---- Indicated points, Enter: point 1 is the height point, the points from 2 on are
-# measured; the selection plays no part. Fewer than 98 are ended with [点指示終了]; with 98
-# the host stops asking at point 99 by itself.
+# ---- Indicated points, Enter: the drafter is asked for no selection (the launcher says
+# "#h0", or the host would ask for a range selection by default), only for point 1, the
+# height point, and the points from 2 on, which are measured. Fewer than 98 are ended with
+# [点指示終了]; with 98 the host stops asking at point 99 by itself.
 indicated_points() {  # indicated_points MEASURED
   local launcher=$japanese_install/ruvodim_points.bat
   host_writes "$launcher" $(($1 + 1)) || return
+  grep -q '^範囲選択' "$case_dir/prompts.txt" && fail "the drafter is asked for a selection"
+  grep -qE '^(hn |ci |z[1-5]$|-?[0-9])' <(tr -d '\r' < "$case_dir/host.txt") && fail "the host wrote a selection"
   if [ "$1" -lt 98 ]; then
     [ "$(tail -n 1 "$case_dir/prompts.txt")" = "［点指示終了］" ] || fail "the drafter could not end with [点指示終了]"
   fi

@@ -18,6 +18,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {u"dump", RunDumpCommand, kDumpHelp},
     {u"echo", RunEchoCommand, kEchoHelp},
+    {u"markers", RunMarkersCommand, kMarkersHelp},
     {u"preview", RunPreviewCommand, kPreviewHelp},
     {u"run", RunRunCommand, kRunHelp},
 };

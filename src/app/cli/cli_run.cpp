@@ -15,6 +15,7 @@
 #include "app/run_and_save.h"
 #include "app/settings_file.h"
 #include "app/validation.h"
+#include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"
 #include "util/utf.h"
@@ -114,13 +115,18 @@ int RunRunCommand(const CliArgs& args) {
     return CannotRead("run", exchange_path, failure);
   }
   jg.S_Init();
-  if (std::optional<ValidationFailure> failure = ValidateForOk(options.values)) {
+  const OkContext context{options.source, LayerGroupScale(jg, jg.CurLGrp)};
+  if (std::optional<ValidationFailure> failure = ValidateForOk(options.values, context)) {
     WriteStderr(Utf16ToUtf8(failure->message) + "\n");
     return kExitInvalidSettings;
   }
   SilentStatus status;
   const std::u16string answer_path = options.out.value_or(exchange_path);
   const ConfirmedRun run = RunAndSave(jg, options.values, options.source, status, answer_path);
+  if (run.outcome == DimRunOutcome::kTooLarge) {
+    WriteStderr(Utf16ToUtf8(kTooLargeMessage) + "\n");
+    return kExitTooLarge;
+  }
   const bool answer_saved = run.answer && Saved(*run.answer);
   // The picture shows the answer as the host reads it back; without one, the selection.
   bool picture_written = true;

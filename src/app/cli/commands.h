@@ -12,6 +12,7 @@ using CliArgs = std::vector<std::u16string>;
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;              // arguments not understood, or an input not read
 inline constexpr int kExitInvalidSettings = 2;    // OK's validation failed: nothing written
+inline constexpr int kExitTooLarge = 2;           // the run met numbers too large to draw: nothing written
 inline constexpr int kExitTooFewPoints = 3;       // fewer than two points: nothing written
 inline constexpr int kExitPictureNotWritten = 4;  // the picture could not be written
 inline constexpr int kExitAnswerNotSaved = 5;     // drawn, but the answer could not be saved
@@ -43,7 +44,8 @@ inline constexpr CommandHelp kRunHelp = {
     "exit codes:\n"
     "  0  drawn and saved\n"
     "  1  arguments not understood, or an input file could not be read\n"
-    "  2  a validation message (on stderr); nothing written\n"
+    "  2  a validation message, or numbers too large to draw (the message on stderr); nothing\n"
+    "     written, no picture\n"
     "  3  fewer than two measurement points (the message on stderr); nothing written\n"
     "  4  drawn and saved, but the picture could not be written\n"
     "  5  drawn, but the answer could not be saved (on stderr: why, and what is left of the file)\n"};
@@ -89,6 +91,22 @@ inline constexpr CommandHelp kPreviewHelp = {
     "  1  arguments not understood, or an input file could not be read\n"
     "  4  the picture could not be written\n"};
 
+inline constexpr CommandHelp kMarkersHelp = {
+    "draws the end markers of the dialog's lists as an SVG picture",
+    "usage: ruvodim-cli markers --svg FILE\n",
+    "Draws a row for each item of the end-marker lists (始点 and 終点): its place in the list and\n"
+    "its text, a dimension line with that item at both ends as a run draws it, the code of the\n"
+    "host's point marker it writes and the host's name for that code. The shapes are the\n"
+    "preview's; the release package's end_markers.png is rendered from this picture.\n"
+    "\n"
+    "options:\n"
+    "  --svg FILE  the picture to write\n"
+    "\n"
+    "exit codes:\n"
+    "  0  written\n"
+    "  1  arguments not understood\n"
+    "  4  the picture could not be written\n"};
+
 // The whole command line after the program's name: "--help" or "-h" lists the commands,
 // "--version" prints the version, "COMMAND --help" shows a command's help; else the command
 // runs with the arguments after its name.
@@ -97,6 +115,8 @@ int CliMain(const CliArgs& args);
 // run [--dir DIR] [--settings FILE] [--set NAME=VALUE]... [--indicated] [--out FILE] [--svg FILE]
 int RunRunCommand(const CliArgs& args);
 
+// markers --svg FILE: the picture of the end markers of the dialog's lists.
+int RunMarkersCommand(const CliArgs& args);
 // dump FILE: the exchange data read from FILE as JSON on standard output.
 int RunDumpCommand(const CliArgs& args);
 // echo FILE [--polyline]: the echo of every entity of an exchange file, on stdout.

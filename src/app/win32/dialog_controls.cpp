@@ -4,7 +4,10 @@
 #include <imm.h>
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+
+#include "app/end_marker_items.h"
 
 namespace {
 
@@ -47,10 +50,17 @@ class ControlFactory {
   }
 
   void DropDownList(ControlId id, Place at, std::initializer_list<std::wstring_view> items, int selected) {
+    DropDownList<std::initializer_list<std::wstring_view>>(id, at, items, selected);
+  }
+
+  // items: wide or UTF-16 texts.
+  template <class Items>
+  void DropDownList(ControlId id, Place at, const Items& items, int selected) {
     HWND list = Make(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0, ControlItemId(id),
                      {at.left, at.top, at.width, kListDropHeight});
-    for (std::wstring_view item : items) {
-      SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(item).c_str()));
+    for (const auto& item : items) {
+      const std::wstring text(item.begin(), item.end());
+      SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     // The closed list is as high as the form has it.
@@ -152,9 +162,6 @@ constexpr std::wstring_view kMemoText =
     L"　実行を行う必要がある\r\n"
     L"　場合があります。";
 
-const std::initializer_list<std::wstring_view> kEndMarkers = {
-    L"線矢印", L"△", L"□", L"Ｏ", L"○", L"■", L"▲", L"●", L"～", L"＞", L"／", L"△"};
-
 void CreateLabels(ControlFactory& make, HFONT label15_font) {
   make.Label(L"始点", 8, 8);
   make.Label(L"終点", 8, 32);
@@ -196,8 +203,8 @@ DialogControls CreateDialogControls(HWND dialog, HFONT font, HFONT label15_font)
                             WS_EX_CLIENTEDGE, -1, {312, 0, 177, 225});
   CreateLabels(make, label15_font);
 
-  make.DropDownList(ControlId::ComboBox1, {48, 4, 81, 24}, kEndMarkers, 0);
-  make.DropDownList(ControlId::ComboBox2, {48, 28, 81, 24}, kEndMarkers, 0);
+  make.DropDownList(ControlId::ComboBox1, {48, 4, 81, 24}, kEndMarkerItemTexts, 0);
+  make.DropDownList(ControlId::ComboBox2, {48, 28, 81, 24}, kEndMarkerItemTexts, 0);
   make.DropDownList(ControlId::ComboBox3, {136, 28, 169, 24}, {}, -1);
   make.EditBox(ControlId::Edit1, {72, 112, 57, 24}, L"1", 16, Ime::kOff);
   make.EditBox(ControlId::Edit2, {200, 56, 105, 24}, L"", 32, Ime::kAsIs);
