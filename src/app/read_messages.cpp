@@ -12,7 +12,7 @@ std::u16string_view Reason(ReadFailure failure) {
     case ReadFailure::kNotThere:
       return u"ファイルがありません。";
     case ReadFailure::kInUse:
-      return u"ほかのプログラムがこのファイルを使用中です。";
+      return kFileInUseReason;
     case ReadFailure::kNoAccess:
       return u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。";
     case ReadFailure::kNone:

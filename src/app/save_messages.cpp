@@ -8,7 +8,7 @@ std::u16string_view Reason(SaveFailure failure) {
     case SaveFailure::kFolderNotWritable:
       return u"このフォルダには書き込めません（書き込みの権限がありません）。";
     case SaveFailure::kFileInUse:
-      return u"ほかのプログラムがこのファイルを使用中です。";
+      return kFileInUseReason;
     case SaveFailure::kFileReadOnly:
       return u"このファイルは読み取り専用です。";
     case SaveFailure::kOldUnreadable:

@@ -9,6 +9,9 @@
 
 #include "platform/files.h"
 
+// The reason given when another program holds a file, whether it was to be read or saved.
+inline constexpr std::u16string_view kFileInUseReason = u"ほかのプログラムがこのファイルを使用中です。";
+
 // what, a blank line, the reason and the file's path on the line after it: the shape of
 // every message about a file.
 std::u16string MessageWithReason(std::u16string_view what, std::u16string_view reason, const std::u16string& path);

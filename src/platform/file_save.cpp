@@ -199,9 +199,9 @@ SaveResult SaveMindingReadOnly(const std::u16string& path, const ProduceBytes& p
 // A device or a pipe: opened as it is and written once. It keeps no old bytes to go back
 // to, so a write that fails half way is told as such.
 SaveResult WriteThrough(const std::u16string& path, const ProduceBytes& produce) {
-  Save save(path);
+  RetryBudget budget(kSaveWaitBudget);
   WritableFile stream;
-  const FileError opened = save.budget().Try(FileStep::kNone, [&] { return stream.OpenStream(path); });
+  const FileError opened = budget.Try(FileStep::kNone, [&] { return stream.OpenStream(path); });
   if (opened != FileError::kNone) return {SaveOutcome::kOldKept, FailureOf(opened)};
   const bool written = WritePieces(produce, [&stream](std::string_view piece) { return stream.Write(piece); }, false);
   if (stream.Close() && written) return {SaveOutcome::kWrittenThrough};

@@ -33,13 +33,6 @@ std::vector<long long> GrowingPauses(int retries) {
   return pauses;
 }
 
-
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 // A folder holding one file with kOld.
 struct HeldFolder {
   HeldFolder() { EXPECT_TRUE(ReplaceFileContents(Path(), kOld)); }

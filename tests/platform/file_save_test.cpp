@@ -39,12 +39,6 @@ struct SaveCase {
 
 std::string Left(const fs::path& path) { return fs::exists(path) ? ReadBytes(path) : kNoFile; }
 
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 // Saves kNew over a file holding kOld (or over none) with each case's faults and checks the
 // result, the bytes left and that no other file appeared.
 void CheckCases(const SaveRules& rules, bool old_file, const std::vector<SaveCase>& cases) {

@@ -37,12 +37,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kOld = "old contents\r\n";
 constexpr std::string_view kNew = "new contents, longer than the old\r\n";
 
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 }  // namespace
 
 using enum SaveOutcome;
