@@ -1,6 +1,7 @@
-// The run, phase by phase: collect, order, count, lay the stack out once to see that every
-// number is finite, then write the preamble, the extension lines, every dimension line with
-// its text and end markers, and the text-type restore.
+// The run, phase by phase: collect in the frame of the chosen direction, order, count, lay
+// the stack out once to see that every number is finite, then write the preamble, the
+// extension lines, every dimension line with its text and end markers, and the text-type
+// restore.
 #include "dimension/dimension_run.h"
 
 #include <cmath>
@@ -8,8 +9,7 @@
 
 #include "dimension/dim_output.h"
 #include "dimension/end_markers.h"
-#include "dimension/measure_points.h"
-#include "dimension/point_order.h"
+#include "dimension/kept_points.h"
 #include "dimension/run_frame.h"
 #include "dimension/stack_layout.h"
 #include "exchange/jg_data.h"
@@ -114,33 +114,20 @@ class StackWriter {
   DimTextType text_type_;
 };
 
-// The points the run measures; false when one of them is not finite.
-bool CollectPoints(const TJGdata& jg, const DimSettings& settings, const RunValues& values, PointSource source,
-                   PointList& points) {
-  if (source == PointSource::kIndicatedPoints) return CollectIndicatedPoints(jg, values.frame, points);
-  return CollectSelectedPoints(jg, values, PointChoiceOf(settings), points);
-}
-
 }  // namespace
 
 DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status) {
   status.ShowStatus(u"点データの取得中です");
-  const RunValues values = DeriveRunValues(jg, settings);
-  const EndMarkers markers = PrepareEndMarkers(settings, values.scale, values.reverse_overshoot);
-  if (!AllFinite(values) || !AllFinite(markers)) return DimRunOutcome::kTooLarge;
-  PointList points;
-  if (!CollectPoints(jg, settings, values, source, points)) return DimRunOutcome::kTooLarge;
-
-  status.ShowStatus(u"取得した点データの並替え処理中です");
-  SortPointsAlongAxis(points);
-  KeepNearestPerPosition(points, values.height_line);
-
-  status.ShowStatus(u"取得した点の数のチェック中です");
-  const UsedPoints used = DeriveUsedPoints(points, values.height_line);
-  if (used.indices.size() < 2) return DimRunOutcome::kTooFewPoints;
+  // The scale and the distances are the same in either frame.
+  const RunValues axis_values = DeriveRunValues(jg, settings);
+  const EndMarkers markers = PrepareEndMarkers(settings, axis_values.scale, axis_values.reverse_overshoot);
+  if (!AllFinite(markers)) return DimRunOutcome::kTooLarge;
+  KeptPoints kept;
+  if (!MeasureKeptPoints(jg, settings, source, status, kept)) return DimRunOutcome::kTooLarge;
+  if (kept.used.indices.size() < 2) return DimRunOutcome::kTooFewPoints;
 
   status.ShowStatus(u"処理中です");
-  const StackWriter writer(jg, settings, values, markers, points, used);
+  const StackWriter writer(jg, settings, kept.values, markers, kept.points, kept.used);
   // Positions and lengths of the stack can overflow though every point and distance is
   // finite (a line from one end of the double range to the other, levels far out): the
   // stack is laid out once without writing, and the run draws only when all is finite.

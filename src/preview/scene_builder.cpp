@@ -290,21 +290,21 @@ void AddIndicatedPoints(const TJGdata& selection, Scene& scene) {
 
 // The run measures from the height line through indicated point 1, an unreported point
 // being the origin.
-void SetHeightLine(const TJGdata& selection, Scene& scene) {
+void SetHeightLine(const TJGdata& selection, std::optional<double> height_angle, Scene& scene) {
   if (selection.IPoints.size() < 2) return;
   scene.height_point = {selection.IPoints[1].x, selection.IPoints[1].y};
-  scene.height_angle = selection.Jikukaku;
+  scene.height_angle = height_angle.value_or(selection.Jikukaku);
   scene.has_height_line = InRange(scene.height_point) && std::isfinite(scene.height_angle);
 }
 
 }  // namespace
 
-Scene BuildScene(const TJGdata& selection, const TJGdata& answer) {
+Scene BuildScene(const TJGdata& selection, const TJGdata& answer, std::optional<double> height_angle) {
   Scene scene;
   LayerBuilder(selection, scene.selection, scene.extent).AddEntities(selection);
   LayerBuilder(selection, scene.answer, scene.extent).AddEntities(answer);
   AddIndicatedPoints(selection, scene);
-  SetHeightLine(selection, scene);
+  SetHeightLine(selection, height_angle, scene);
   scene.current_scale = GroupScale(selection, selection.CurLGrp);
   return scene;
 }

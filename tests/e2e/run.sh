@@ -104,14 +104,15 @@ end_case() {
   fi
 }
 
-# The 29 lines of a settings file as the dialog writes them: the defaults with text type 0,
+# The 30 lines of a settings file as the dialog writes them: the defaults with text type 0,
 # the suffix "mm" and the ends of the selected lines taken, the window at (LEFT, TOP); the
 # indices of the five lists (lines 3 to 7) and the text of Edit1 (line 8) when given.
-# point_boxes, when set, replaces the states of CheckBox5 to CheckBox9.
+# point_boxes, when set, replaces the states of CheckBox5 to CheckBox9, direction the
+# direction (line 30, 0 by default).
 settings_at() {  # settings_at LEFT TOP [LIST1 LIST2 LIST3 LIST4 LIST5 [EDIT1]]
   printf '\xEF\xBB\xBF'
   printf '%s\r\n' "$1" "$2" "${3:-0}" "${4:-0}" "${5:-0}" "${6:-3}" "${7:-2}" "${8:-1}" "" mm 0.5 2 2 3 15 2 5 \
-    0 0 0 0 0 0 0 ${point_boxes:-1 1 0 0 0}
+    0 0 0 0 0 0 0 ${point_boxes:-1 1 0 0 0} "${direction:-0}"
 }
 
 # What the command line answers for this case's exchange file with its settings file (or

@@ -265,6 +265,7 @@ DialogValues DialogWindow::ReadValues() const {
     }
   }
   for (const CheckField& check : kChecks) values.*check.value = IsChecked(Control(check.id));
+  values.ComboBox6 = direction_;
   return values;
 }
 
@@ -279,6 +280,7 @@ void DialogWindow::WriteValues(const DialogValues& values) {
     KeepTabStopOnChecked(radio.group);
   }
   for (const CheckField& check : kChecks) SetChecked(Control(check.id), values.*check.value);
+  direction_ = values.ComboBox6;
 }
 
 WindowPosition DialogWindow::Position() const {
@@ -329,6 +331,7 @@ void DialogWindow::ShowMessage(std::u16string_view text, std::u16string_view cap
 }
 
 void DialogWindow::FocusControl(ControlId control) {
+  if (static_cast<std::size_t>(control) >= kControlCount) return;  // the direction has no control on screen
   HWND target = Control(control);
   if (IsRadioGroup(control)) {
     for (HWND button : controls_.radio_buttons[RadioGroupOf(control)]) {
