@@ -31,6 +31,12 @@ std::optional<ControlId> ControlIdFromName(std::u16string_view name) {
   return std::nullopt;
 }
 
+void ApplyFirstRunChoices(DialogValues& values) {
+  values.ComboBox3 = 0;
+  values.CheckBox5 = true;
+  values.CheckBox8 = true;
+}
+
 std::u16string_view ControlName(ControlId id) {
   for (const auto& [control_name, control] : kControlNames) {
     if (control == id) return control_name;

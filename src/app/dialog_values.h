@@ -54,6 +54,12 @@ struct DialogValues {
   bool operator==(const DialogValues&) const = default;
 };
 
+// A first run, with no settings file at all, opens with the host's current text type and
+// the two kinds of point most drawings need (the ends of lines on the height-point side, the
+// centres of circles and arcs) chosen on top of the form's values, so that its first OK
+// draws. A settings file, even an empty one, keeps the form's own defaults for what it lacks.
+void ApplyFirstRunChoices(DialogValues& values);
+
 // Number of items of each list and radio group (ComboBox3 is built with 11).
 inline constexpr int kEndMarkerItems = 12;
 inline constexpr int kTextTypeItems = 11;

@@ -125,7 +125,9 @@ void ApplySettingsText(std::u16string_view text, DialogSettings& settings) {
 ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& settings) {
   settings.Fmx = 50;
   settings.Fmy = 50;
-  return ReadSettingsFile(path, settings);
+  const ReadFailure failure = ReadSettingsFile(path, settings);
+  if (failure == ReadFailure::kNotThere) ApplyFirstRunChoices(settings.values);
+  return failure;
 }
 
 ReadFailure ReadSettingsFile(const std::u16string& path, DialogSettings& settings) {

@@ -30,7 +30,8 @@ struct DialogSettings {
 void ApplySettingsText(std::u16string_view text, DialogSettings& settings);
 
 // Loading when the dialog is shown: the position becomes (50, 50), then the file at path is
-// applied when it can be read. A file that is not there, or cannot be read, changes nothing
+// applied when it can be read. A file that is not there is a first run: the values get the
+// first run's choices (ApplyFirstRunChoices). A file that cannot be read changes nothing
 // else; the result tells the two apart, as a file that could not be read must not be
 // written over by the defaults.
 ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& settings);

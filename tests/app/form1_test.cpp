@@ -74,9 +74,20 @@ class CurrentDirectory {
 
 }  // namespace
 
-// An empty exchange file is a selection of nothing: the host's defaults, and without a
-// settings file the dialog's own, at (50, 50), and not a word.
-TEST(Form1, ShowsTheDefaultsForAnEmptyFileAndNoSettings) {
+// The form's values with what a first run chooses for its first OK to draw.
+DialogValues FirstRun() {
+  DialogValues values;
+  values.ComboBox3 = 0;
+  values.CheckBox5 = true;
+  values.CheckBox8 = true;
+  return values;
+}
+
+// An empty exchange file is a selection of nothing: the host's defaults. Without a settings
+// file this is a first run: the dialog's own values with the host's current text type, the
+// line ends on the height-point side and the centres of circles and arcs, at (50, 50), and
+// not a word. An empty settings file is no first run: the dialog's own values.
+TEST(Form1, ShowsTheDefaultsForAnEmptyFileAndAFirstRun) {
   ProgramFolder folder("show_defaults");
   ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), ""));
   FakeDialogView view;
@@ -84,8 +95,31 @@ TEST(Form1, ShowsTheDefaultsForAnEmptyFileAndNoSettings) {
   EXPECT_TRUE(form.FormShow());
   EXPECT_EQ(view.calls, (std::vector<std::string>{"status ", "items", "values", "move 50 50"}));
   EXPECT_EQ(view.text_type_items, DefaultTextTypeItems());
-  EXPECT_TRUE(view.values == DialogValues{});
+  EXPECT_TRUE(view.values == FirstRun());
   EXPECT_NE(form.JG, nullptr);
+
+  ASSERT_TRUE(ReplaceFileContents(folder.Settings(), ""));
+  FakeDialogView second_view;
+  TForm1 second(second_view, folder.Exe(), PointSource::kSelection);
+  EXPECT_TRUE(second.FormShow());
+  EXPECT_TRUE(second_view.values == DialogValues{});
+  EXPECT_TRUE(second_view.messages.empty());
+}
+
+// A fresh install: its first OK draws, with no choice made, and keeps what it drew with.
+TEST(Form1, AFirstRunsOkDraws) {
+  for (PointSource source : {PointSource::kSelection, PointSource::kIndicatedPoints}) {
+    ShownDialog dialog("first_ok", u"two_lines_three_indicated.txt", source);
+    FakeDialogView& view = dialog.view;
+    dialog.form.Button1Click();
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.close_requests, 1);
+    dialog.form.FormClose();
+    const std::string answer = Bytes(dialog.folder.Exchange());
+    EXPECT_NE(answer, dialog.host_wrote);
+    EXPECT_EQ(answer, AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", FirstRun(), source));
+    EXPECT_EQ(Bytes(dialog.folder.Settings()), SettingsFileBytes({50, 50, FirstRun()}));
+  }
 }
 
 // Without the host's file the dialog never opens: the drafter is told where the program
@@ -131,20 +165,27 @@ TEST(Form1, ShowReadsTheFilesBesideTheProgram) {
   EXPECT_EQ(view.calls.back(), "move 300 -20");
 }
 
+// A settings file without a text type (here an empty one, which keeps the form's values).
 TEST(Form1, OkStopsAtTheFirstFailingCheck) {
-  ShownDialog dialog("ok_fails", u"two_lines_three_indicated.txt");
-  dialog.view.calls.clear();
-  dialog.form.Button1Click();
-  EXPECT_EQ(dialog.view.calls, (std::vector<std::string>{"message 寸法値の文字種類を指定して下さい", "focus ComboBox3"}));
-  ASSERT_EQ(dialog.view.messages.size(), 1u);
-  EXPECT_EQ(dialog.view.messages[0].caption, kAppTitle);
-  EXPECT_EQ(dialog.view.messages[0].icon, MessageIcon::kNone);
-  EXPECT_NE(dialog.form.JG, nullptr);
+  ProgramFolder folder("ok_fails");
+  folder.PutExchange(u"two_lines_three_indicated.txt");
+  ASSERT_TRUE(ReplaceFileContents(folder.Settings(), ""));
+  const std::string host_wrote = Bytes(folder.Exchange());
+  FakeDialogView view;
+  TForm1 form(view, folder.Exe(), PointSource::kSelection);
+  ASSERT_TRUE(form.FormShow());
+  view.calls.clear();
+  form.Button1Click();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"message 寸法値の文字種類を指定して下さい", "focus ComboBox3"}));
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].caption, kAppTitle);
+  EXPECT_EQ(view.messages[0].icon, MessageIcon::kNone);
+  EXPECT_NE(form.JG, nullptr);
 
-  dialog.form.FormClose();  // then the close box
-  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
-  EXPECT_FALSE(PathIsFile(dialog.folder.Settings()));
-  EXPECT_EQ(dialog.form.JG, nullptr);
+  form.FormClose();  // then the close box
+  EXPECT_EQ(Bytes(folder.Exchange()), host_wrote);
+  EXPECT_EQ(Bytes(folder.Settings()), "");
+  EXPECT_EQ(form.JG, nullptr);
 }
 
 // A range selection with no kind of point ticked (a first run, or a settings file that says
@@ -176,7 +217,8 @@ TEST(Form1, OkWithNoKindOfPointKeepsTheSelection) {
 // Measuring indicated points, the boxes play no part: OK draws with none ticked.
 TEST(Form1, IndicatedPointsNeedNoKindOfPoint) {
   ShownDialog dialog("no_point_kind_indicated", u"two_lines_three_indicated.txt", PointSource::kIndicatedPoints);
-  dialog.view.values.ComboBox3 = 0;
+  dialog.view.values.CheckBox5 = false;
+  dialog.view.values.CheckBox8 = false;
   dialog.form.Button1Click();
   EXPECT_TRUE(dialog.view.messages.empty());
   dialog.form.FormClose();

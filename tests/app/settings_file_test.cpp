@@ -220,17 +220,34 @@ TEST(SettingsFile, ReadsByByteOrderMarkOrTheAnsiCodePage) {
   FileRemove(path);
 }
 
-TEST(SettingsFile, NoFileGivesThePositionFiftyAndKeepsTheValues) {
+// No settings file at all is a first run: at (50, 50), the host's current text type, the
+// line ends on the height-point side and the centres of circles and arcs chosen, the rest
+// as it was. A file that is there keeps every value it does not hold, empty or not; one that
+// cannot be read (here a folder) changes nothing but the position.
+TEST(SettingsFile, NoFileIsAFirstRun) {
   const std::u16string path = ScratchPath("ruvodim_settings_missing.dat");
   FileRemove(path);
   DialogSettings settings = Sample();
-  OpenSettingsFile(path, settings);
+  EXPECT_EQ(OpenSettingsFile(path, settings), ReadFailure::kNotThere);
   DialogSettings want = Sample();
   want.Fmx = 50;
   want.Fmy = 50;
+  want.values.ComboBox3 = 0;
+  want.values.CheckBox8 = true;
   ExpectSame(settings, want, "missing");
-  OpenSettingsFile(Utf8ToUtf16(testing::TempDir()), settings);  // a folder is no file
+
+  settings = Sample();
+  EXPECT_NE(OpenSettingsFile(Utf8ToUtf16(testing::TempDir()), settings), ReadFailure::kNone);
+  want = Sample();
+  want.Fmx = 50;
+  want.Fmy = 50;
   ExpectSame(settings, want, "folder");
+
+  ASSERT_TRUE(ReplaceFileContents(path, ""));
+  settings = Sample();
+  EXPECT_EQ(OpenSettingsFile(path, settings), ReadFailure::kNone);
+  ExpectSame(settings, want, "empty");
+  FileRemove(path);
 }
 
 // Writing the settings once destroyed them when the write failed; the previous file must

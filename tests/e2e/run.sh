@@ -204,10 +204,37 @@ case_enter_confirms() {
   cmp -s "$case_dir/JWC_TEMP.TXT" "$data/two_lines_three_indicated.txt" && fail "the exchange file was not answered"
 }
 
-# ---- Without a settings file no text type is chosen: OK shows the message, the focus goes
-# to the text-type list, and leaving with Esc writes nothing.
-case_no_settings_file() {
-  new_case no_settings_file two_lines_three_indicated.txt
+# ---- A fresh install, without a settings file: the dialog opens with the host's current
+# text type, the line ends on the height-point side and the centres of circles and arcs
+# chosen, so the first OK draws, as the command line does with those values, and saves them.
+# A settings file that is there, even an empty one, keeps the dialog's own defaults: no text
+# type, and OK says so.
+first_run_settings() {
+  printf '\xEF\xBB\xBF'
+  printf '%s\r\n' 50 50 0 0 0 3 2 1 "" "" 0.5 2 2 3 15 2 5 0 0 0 0 0 0 0 1 0 0 1 0 0
+}
+
+case_first_run_draws() {
+  new_case first_run_draws two_lines_three_indicated.txt
+  keep_originals
+  first_run_settings > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  cmp -s "$case_dir/expected.answer" "$case_dir/exchange.before" && fail "the command line drew nothing"
+  start_dialog || return
+  local control value
+  for control in ComboBox3:0 CheckBox5:1 CheckBox6:0 CheckBox7:0 CheckBox8:1 CheckBox9:0; do
+    value=$(probe value "${control%:*}")
+    [ "$value" = "${control#*:}" ] || fail "${control%:*} shows $value at the first run"
+  done
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+case_empty_settings_file() {
+  new_case empty_settings_file two_lines_three_indicated.txt
+  : > "$case_dir/ruvodim.dat"
   keep_originals
   start_dialog || return
   probe key Return
@@ -216,7 +243,7 @@ case_no_settings_file() {
   probe key Escape
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
-  [ -f "$case_dir/ruvodim.dat" ] && fail "a settings file was written"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
 }
 
 # ---- Esc, Alt+N (the Cancel button's key), the close box and the system menu's Close leave
@@ -659,7 +686,7 @@ $(windows_path "$case_dir/ruvodim.dat")"
 }
 
 # RUVODIM_E2E_ONLY=name runs one case.
-for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
+for name in enter_confirms first_run_draws empty_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
   no_point_kind no_point_kind_indicated validations placement_far placement_negative placement_hanging \
   dlls_beside_the_program answer_held settings_held exchange_missing exchange_held settings_held_at_start; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then

@@ -12,7 +12,8 @@
 # The package is unpacked into a folder whose path holds blanks and Japanese characters
 # and into one with "&" and parentheses. Like a drafter who has chosen once, each install
 # has a settings file: text type "current", the ends of lines on the height-point side and
-# the centres of circles and arcs. Wine runs in the prefix of the end-to-end tests.
+# the centres of circles and arcs, which a first run chooses too; one fresh install has
+# none. Wine runs in the prefix of the end-to-end tests.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -54,10 +55,10 @@ settings() {
   printf '0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n'
 }
 
-install() {  # install FOLDER: unpacks the package there; prints the program's folder
+install() {  # install FOLDER [fresh]: unpacks the package there; prints the program's folder
   mkdir -p "$1"
   (cd "$1" && cmake -E tar xf "$zip")
-  settings > "$1/ruvodim/ruvodim.dat"
+  [ "${2:-}" = fresh ] || settings > "$1/ruvodim/ruvodim.dat"
   echo "$1/ruvodim"
 }
 japanese_install=$(install "$work/寸法 ツール")
@@ -216,6 +217,15 @@ end_case
 
 new_case range_in_a_path_with_ampersand_and_parentheses
 range_selection "$ampersand_install"
+end_case
+
+# ---- A fresh install, as unpacked: no settings file. The drafter's first OK draws, and the
+# choices of the first run are saved for the next.
+new_case fresh_install_draws_at_the_first_ok
+fresh_install=$(install "$work/初めて の 寸法" fresh)
+range_selection "$fresh_install"
+cmp -s "$fresh_install/ruvodim.dat" <(settings; printf '0\r\n') ||
+  fail "the first run saved: $(tr '\r\n' ' ;' < "$fresh_install/ruvodim.dat" 2>/dev/null)"
 end_case
 
 # ---- Indicated points, Enter: the drafter is asked for no selection (the launcher says
