@@ -8,6 +8,7 @@
 #include "app/save_messages.h"
 #include "app/settings_file.h"
 #include "app/text_type_items.h"
+#include "app/too_few_points.h"
 #include "app/validation.h"
 #include "dimension/run_frame.h"
 #include "platform/files.h"
@@ -61,10 +62,19 @@ bool TForm1::FormShow() {
 }
 
 void TForm1::Button1Click() {
+  const DialogValues values = view_.ReadValues();
   const OkContext context{source_, JG != nullptr ? LayerGroupScale(*JG, JG->CurLGrp) : 1};
-  if (const auto failure = ValidateForOk(view_.ReadValues(), context)) {
+  if (const auto failure = ValidateForOk(values, context)) {
     view_.ShowMessage(failure->message, kAppTitle, MessageIcon::kNone);
     view_.FocusControl(failure->control);
+    return;
+  }
+  // Too few points, while a change here could give two: the dialog stays, and the drafter's
+  // selection with it.
+  const std::optional<KeptOpen> open = JG != nullptr ? KeepOpenForTooFewPoints(*JG, values, source_) : std::nullopt;
+  if (open) {
+    view_.ShowMessage(open->message, kAppTitle, MessageIcon::kNone);
+    view_.FocusControl(open->focus);
     return;
   }
   OKflag = true;
@@ -92,9 +102,10 @@ void TForm1::FormClose() {
 
 std::optional<SaveResult> TForm1::RunGaibuProc() {
   StatusToView status(view_);
-  const ConfirmedRun run = RunAndSave(*JG, view_.ReadValues(), source_, status, ExchangePathFor(executable_path_));
+  const DialogValues values = view_.ReadValues();
+  const ConfirmedRun run = RunAndSave(*JG, values, source_, status, ExchangePathFor(executable_path_));
   if (run.outcome == DimRunOutcome::kTooFewPoints) {
-    view_.ShowMessage(kTooFewPointsMessage, kAppTitle, MessageIcon::kQuestion);
+    view_.ShowMessage(TooFewPointsText(*JG, values, source_), kAppTitle, MessageIcon::kQuestion);
   }
   if (run.outcome == DimRunOutcome::kTooLarge) {
     view_.ShowMessage(kTooLargeMessage, kAppTitle, MessageIcon::kQuestion);

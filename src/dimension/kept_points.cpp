@@ -19,6 +19,7 @@ bool CollectPoints(const TJGdata& jg, const DimSettings& settings, const RunValu
 // The frame's values and the points collected in it; false when either is not finite.
 bool CollectInFrame(const TJGdata& jg, const DimSettings& settings, PointSource source, FrameTurn turn,
                     KeptPoints& kept) {
+  kept.turn = turn;
   kept.values = DeriveRunValues(jg, settings, turn);
   kept.points.Clear();
   return AllFinite(kept.values) && CollectPoints(jg, settings, kept.values, source, kept.points);
@@ -74,6 +75,7 @@ PointTally TallyPoints(const TJGdata& jg, const DimSettings& settings, PointSour
   tally.finite = MeasureKeptPoints(jg, settings, source, status, kept);
   tally.collected = kept.points.pnn;
   tally.kept = static_cast<int>(kept.used.indices.size());
+  tally.turn = kept.turn;
   tally.frame_angle = kept.values.frame.axis_angle;
   return tally;
 }

@@ -12,7 +12,8 @@
 class TJGdata;
 
 struct KeptPoints {
-  RunValues values;  // in the working frame of the chosen direction
+  FrameTurn turn = FrameTurn::kAlongAxis;  // the frame of the chosen direction
+  RunValues values;  // in that working frame
   PointList points;  // collected in that frame and sorted along it; mode 1 on the one kept per position
   UsedPoints used;   // the kept points (the first is the stack's base), their gaps and side
 };
@@ -39,6 +40,7 @@ struct PointTally {
   bool finite = true;       // false: a value or point is not finite, the run ends with kTooLarge
   int collected = 0;        // distinct points collected in the chosen frame
   int kept = 0;             // one per position along it: the run draws kept - 1 dimension lines
-  double frame_angle = 0;   // the chosen dimension direction, degrees
+  FrameTurn turn = FrameTurn::kAlongAxis;  // the chosen frame
+  double frame_angle = 0;   // its dimension direction, degrees
 };
 PointTally TallyPoints(const TJGdata& jg, const DimSettings& settings, PointSource source);

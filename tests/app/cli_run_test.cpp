@@ -198,11 +198,13 @@ TEST_F(CliRun, AnExtendedLengthFolderIsTakenAsItIs) {
 }
 #endif
 
+// Two points at one position along the axis: the message says how many points came.
 TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   Host("single_point.txt");
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1"});
   EXPECT_EQ(result.exit_code, 3);
-  EXPECT_EQ(result.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
+  EXPECT_EQ(result.err, "取得できた計測点は2点ですが、寸法の方向にはどれも同じ位置です。\n"
+                        "寸法線を作図するには計測点が２つ以上必要です。\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
@@ -220,7 +222,7 @@ TEST_F(CliRun, ARangeRunWithNoKindOfPointExitsTwoAndDrawsNothing) {
 
   const CliResult indicated = RunCli(RunRunCommand, {u"--dir", dir(), u"--indicated", u"--svg", picture.u16string()});
   EXPECT_EQ(indicated.exit_code, 3);
-  EXPECT_EQ(indicated.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
+  EXPECT_EQ(indicated.err, "指示された計測点は0点です。\n寸法線を作図するには計測点が２つ以上必要です。\n");
 }
 
 // Too large to draw, whether OK's check says so (a pitch that overflows at the host's

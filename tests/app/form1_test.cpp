@@ -320,20 +320,90 @@ TEST(Form1, TheArgumentOneMeasuresTheIndicatedPoints) {
   EXPECT_NE(answers[0], answers[1]);
 }
 
-TEST(Form1, TooFewPointsAsksAndLeavesTheExchangeFileAsTheHostWroteIt) {
-  for (PointSource source : {PointSource::kSelection, PointSource::kIndicatedPoints}) {
+// Too few points that no change in the dialog could mend (one point, whatever the boxes and
+// the direction): the dialog closes as it always did, the run says how many measured points
+// came, the exchange file stays as the host wrote it and the settings are saved.
+TEST(Form1, TooFewPointsThatNoChangeMendsTellTheCountAndClose) {
+  const std::pair<PointSource, std::u16string> cases[] = {
+      {PointSource::kSelection, u"取得できた計測点は0点です。\n寸法線を作図するには計測点が２つ以上必要です。"},
+      {PointSource::kIndicatedPoints, u"指示された計測点は1点です。\n寸法線を作図するには計測点が２つ以上必要です。"},
+  };
+  for (const auto& [source, told] : cases) {
     ShownDialog dialog("too_few", u"single_point.txt", source);
     FakeDialogView& view = dialog.view;
     view.values = Confirmable(view.values);
+    view.values.CheckBox8 = false;
     view.position = {5, 6};
     dialog.form.Button1Click();
+    EXPECT_EQ(view.close_requests, 1);
     dialog.form.FormClose();
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0].text, kTooFewPointsMessage);
+    EXPECT_EQ(view.messages[0].text, told);
     EXPECT_EQ(view.messages[0].caption, kAppTitle);
     EXPECT_EQ(view.messages[0].icon, MessageIcon::kQuestion);
     EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
     EXPECT_EQ(Bytes(dialog.folder.Settings()), SettingsFileBytes({5, 6, view.values}));
+  }
+}
+
+// A range selection with only 点・点マーカの配置点 ticked and one point marker among walls:
+// OK says how many points came and what to change, moves the focus to the first point box
+// and keeps the dialog open, both files as they were. With the walls' ends ticked, OK draws.
+TEST(Form1, TooFewPointsKeepTheDialogOpenWhileAnotherPointBoxGivesTwo) {
+  DialogSettings saved{50, 50, {}};
+  saved.values.ComboBox3 = 0;
+  saved.values.CheckBox7 = true;
+  ShownDialog dialog("too_few_boxes", u"walls_and_one_marker.txt", PointSource::kSelection, &saved);
+  const std::string settings = Bytes(dialog.folder.Settings());
+  FakeDialogView& view = dialog.view;
+  view.calls.clear();
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{
+                            "message 取得できた計測点は1点です。\n寸法線を作図するには計測点が２つ以上必要です。\n"
+                            "「範囲選択時の取得する点」で計測する点を増やして下さい。",
+                            "focus CheckBox5"}));
+  EXPECT_EQ(view.messages[0].icon, MessageIcon::kNone);
+  EXPECT_EQ(view.close_requests, 0);
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+  EXPECT_EQ(Bytes(dialog.folder.Settings()), settings);
+
+  view.values.CheckBox5 = true;
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.close_requests, 1);
+  dialog.form.FormClose();
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()),
+            AnswerOf(dialog.folder, u"walls_and_one_marker.txt", view.values, PointSource::kSelection));
+}
+
+// A line, or indicated points, across the axis: along the axis they give one position (of
+// the line only the end on the height point's side, as a first run ticks), across it two
+// (a line along the dimension direction gives both ends). OK keeps the dialog open with the
+// focus on the direction and names the item that draws; with it, OK draws.
+TEST(Form1, TooFewPointsKeepTheDialogOpenWhileTheOtherDirectionGivesTwo) {
+  const std::pair<PointSource, std::u16string> cases[] = {
+      {PointSource::kSelection, u"取得できた計測点は1点です。"},
+      {PointSource::kIndicatedPoints, u"指示された計測点は2点ですが、寸法の方向にはどれも同じ位置です。"},
+  };
+  for (const auto& [source, count_line] : cases) {
+    ShownDialog dialog("too_few_direction", u"vertical_line.txt", source);
+    FakeDialogView& view = dialog.view;
+    view.calls.clear();
+    dialog.form.Button1Click();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{
+                              "message " + Utf16ToUtf8(count_line) +
+                                  "\n寸法線を作図するには計測点が２つ以上必要です。\n「寸法の方向」を「軸角と直交」に変えて下さい。",
+                              "focus ComboBox6"}));
+    EXPECT_EQ(view.close_requests, 0);
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+
+    view.values.ComboBox6 = 1;
+    dialog.form.Button1Click();
+    EXPECT_EQ(view.close_requests, 1);
+    dialog.form.FormClose();
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), AnswerOf(dialog.folder, u"vertical_line.txt", view.values, source));
+    EXPECT_NE(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
   }
 }
 

@@ -302,19 +302,50 @@ case_argument_one() {
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
 }
 
-# ---- Fewer than two points: the message with the question icon, the exchange file as the
-# host wrote it, the settings saved with the window's place.
+# ---- Fewer than two points, and no change in the dialog would give two (one point, whatever
+# the boxes and the direction): the dialog closes, the run's message with the question icon
+# says how many came, the exchange file stays as the host wrote it, the settings are saved
+# with the window's place.
 case_too_few_points() {
   new_case too_few_points single_point.txt
-  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 1 1 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
   keep_originals
-  settings_at 210 40 > "$case_dir/expected.settings"
+  point_boxes="1 1 1 0 0" settings_at 210 40 > "$case_dir/expected.settings"
   start_dialog || return
   probe move 210 40
   probe key Return
-  expect_message question "寸法線を作図するには計測点が２つ以上必要です。"
+  expect_message question "取得できた計測点は1点です。
+寸法線を作図するには計測点が２つ以上必要です。"
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# ---- A range selection with only 点・点マーカの配置点 ticked and one point marker among
+# walls: OK keeps the dialog open, says how many points came and what to change, and moves
+# the focus to the first point box; neither file is touched. Ticking it with Space, OK
+# draws what the command line draws with the two boxes.
+case_one_marker_keeps_the_dialog_open() {
+  new_case one_marker_keeps_the_dialog_open walls_and_one_marker.txt
+  point_boxes="0 0 1 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 0 1 0 0" settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  keep_originals
+  start_dialog || return
+  probe key Return
+  expect_message none "取得できた計測点は1点です。
+寸法線を作図するには計測点が２つ以上必要です。
+「範囲選択時の取得する点」で計測する点を増やして下さい。"
+  [ "$(probe wait-focus CheckBox5 3000)" = "CheckBox5" ] || fail "the focus is not on the first point box"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
+  probe key Space
+  [ "$(probe wait-value CheckBox5 1 3000)" = 1 ] || fail "Space did not tick the first point box"
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the exchange file was not answered"
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
@@ -686,9 +717,10 @@ $(windows_path "$case_dir/ruvodim.dat")"
 }
 
 # RUVODIM_E2E_ONLY=name runs one case.
-for name in enter_confirms first_run_draws empty_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
-  no_point_kind no_point_kind_indicated validations placement_far placement_negative placement_hanging \
-  dlls_beside_the_program answer_held settings_held exchange_missing exchange_held settings_held_at_start; do
+for name in enter_confirms first_run_draws empty_settings_file escape alt_n close_box system_menu tab_order \
+  argument_one too_few_points one_marker_keeps_the_dialog_open no_point_kind no_point_kind_indicated validations \
+  placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held \
+  exchange_missing exchange_held settings_held_at_start; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

@@ -14,6 +14,7 @@
 #include "app/dialog_values.h"
 #include "app/run_and_save.h"
 #include "app/settings_capture.h"
+#include "app/too_few_points.h"
 #include "app/validation.h"
 #include "dimension/kept_points.h"
 #include "dimension/run_frame.h"
@@ -114,7 +115,7 @@ int RunRunCommand(const CliArgs& args) {
     picture_written = WritePictureFile(*options.svg, jg, answer, tally.frame_angle);
   }
   if (run.outcome == DimRunOutcome::kTooFewPoints) {
-    WriteStderr(Utf16ToUtf8(kTooFewPointsMessage) + "\n");
+    WriteStderr(Utf16ToUtf8(TooFewPointsText(jg, values, source)) + "\n");
     return kExitTooFewPoints;
   }
   if (!answer_saved) return AnswerNotSaved(answer_path, run.answer.value_or(SaveResult{SaveOutcome::kOldKept}));
