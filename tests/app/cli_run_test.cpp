@@ -59,7 +59,7 @@ TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
   Host("three_points.txt");
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"Edit8=180"});
   EXPECT_EQ(result.exit_code, 2);
-  EXPECT_EQ(result.err, "矢印の角度を入力して下さい\n");
+  EXPECT_EQ(result.err, "矢印の角度を入力して下さい\n0より大きく180未満の数値を半角で入力して下さい（°）\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   // A list index beyond the list's items is no selection.
   const CliResult no_text_type = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"ComboBox3=11"});
@@ -235,7 +235,8 @@ TEST_F(CliRun, NumbersTooLargeToDrawExitTwoAndWriteNothing) {
   const CliResult at_ok = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e308",
                                                  u"--svg", picture.u16string()});
   EXPECT_EQ(at_ok.exit_code, 2);
-  EXPECT_EQ(at_ok.err, "寸法線の間隔を入力して下さい\n");
+  EXPECT_EQ(at_ok.err,
+            "寸法線の間隔を入力して下さい\n縮尺を掛けると大きすぎて作図できません。もっと小さい数値を入力して下さい\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   EXPECT_FALSE(std::filesystem::exists(picture));
   EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e305"}).exit_code, 0);
@@ -269,7 +270,7 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
   const CliResult changed = RunCli(RunRunCommand,
                                     {u"--dir", dir(), u"--settings", settings.u16string(), u"--set", u"Edit8=180"});
   EXPECT_EQ(changed.exit_code, 2);
-  EXPECT_EQ(changed.err, "矢印の角度を入力して下さい\n");
+  EXPECT_EQ(changed.err, "矢印の角度を入力して下さい\n0より大きく180未満の数値を半角で入力して下さい（°）\n");
 
   std::ofstream(settings, std::ios::binary) << "50\r\n50\r\n";
   const CliResult position_only = RunCli(

@@ -396,25 +396,26 @@ case_no_point_kind_indicated() {
 # sees the control unchanged, and mends it so that the next row reaches its own check. Edit
 # boxes fail by typing; the lists start without a selection from a settings file that holds
 # indices past their last item; a radio group has its buttons cleared, as no click can do.
+# A number box's message has a second line, after the "\n": the range, the unit, half-width.
 #   CONTROL | OFFENDING TEXT ("" for a list or group) | MESSAGE | MENDED BY (text, or a key)
 validation_rows() {
   cat <<'ROWS'
 ComboBox1||始点側の端点・矢印を指定して下さい|Home
 ComboBox2||終点側の端点・矢印を指定して下さい|Home
-Edit1|0|端点（点マーカ）の倍率を指定して下さい|1
-Edit7|1000.5|矢印の長さを入力して下さい|3
-Edit8|180|矢印の角度を入力して下さい|15
+Edit1|0|端点（点マーカ）の倍率を指定して下さい\n0より大きい数値を半角で入力して下さい|1
+Edit7|1000.5|矢印の長さを入力して下さい\n0より大きく1000以下の数値を半角で入力して下さい（図寸mm）|3
+Edit8|180|矢印の角度を入力して下さい\n0より大きく180未満の数値を半角で入力して下さい（°）|15
 ComboBox3||寸法値の文字種類を指定して下さい|Home
 ComboBox4||寸法値の精度を指定して下さい|Home
 ComboBox5||寸法値の丸め方法を指定して下さい|Home
 RadioGroup1||寸法値の小数点以下０表示を無しか有りか指定して下さい|Space
 RadioGroup2||寸法値の単位をmmかｍか指定して下さい|Space
-Edit5|-0.1|計測点と寸法補助線の距離　を入力して下さい|2
-Edit6|-1|寸法補助線のはみ出し距離　を入力して下さい|2
-Edit9|-2|逆矢印の寸法はみだし距離　を入力して下さい|2
-Edit10|-0.5|寸法線の間隔を入力して下さい|5
-Edit10|5mm|寸法線の間隔を入力して下さい|5
-Edit4|1,5|寸法値と水平線との距離を入力して下さい|0.5
+Edit5|-0.1|計測点と寸法補助線の距離　を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|2
+Edit6|-1|寸法補助線のはみ出し距離　を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|2
+Edit9|-2|逆矢印の寸法はみだし距離　を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|2
+Edit10|-0.5|寸法線の間隔を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|5
+Edit10|5mm|寸法線の間隔を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|5
+Edit4|1,5|寸法値と水平線との距離を入力して下さい\n数値を半角で入力して下さい（図寸mm、マイナスも可）|0.5
 ROWS
 }
 
@@ -441,7 +442,7 @@ ROWS
 ime_off_controls="ComboBox1 ComboBox2 ComboBox3 Edit1 Edit4 ComboBox4 Edit7 Edit8 ComboBox5 Edit5 Edit6 Edit9 Edit10"
 
 fail_and_mend() {  # fail_and_mend CONTROL OFFENDING MESSAGE MEND
-  local control=$1 offending=$2 message=$3 mend=$4 shown
+  local control=$1 offending=$2 message=${3//\\n/$'\n'} mend=$4 shown
   case $control in
     Edit*) shown=$(probe type "$control" "$offending") && [ "$shown" = "$offending" ] ||
              fail "$control: typing '$offending' gave '$shown'" ;;
