@@ -122,8 +122,9 @@ TEST(Form1, AFirstRunsOkDraws) {
   }
 }
 
-// Without the host's file the dialog never opens: the drafter is told where the program
-// looked and what usually causes it, and nothing is written, at show or at close.
+// Without the host's file the dialog never opens: the drafter is asked to start the program
+// from the host, told where it looked and what may have caused it, and nothing is written,
+// at show or at close.
 TEST(Form1, WithoutTheHostsFileTheProgramSaysWhyAndEnds) {
   ProgramFolder folder("show_no_exchange");
   FakeDialogView view;
@@ -131,10 +132,13 @@ TEST(Form1, WithoutTheHostsFileTheProgramSaysWhyAndEnds) {
   EXPECT_FALSE(form.FormShow());
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].text,
-            u"JWC_TEMP.TXT がありません。作図は行われません。\n\n" + folder.Exchange() +
-                u"\n\nよくある原因：\n"
-                u"・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行がありません。\n"
-                u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。");
+            u"Jw_cad の外部変形から起動して下さい。\nJWC_TEMP.TXT がありません。作図は行われません。\n\n" +
+                folder.Exchange() +
+                u"\n\n考えられる原因：\n"
+                u"・ruvodim.exe かバッチファイルをダブルクリックで起動しました（Jw_cad の［その他］－［外部変形］で"
+                u"バッチファイルを選ぶと、Jw_cad が JWC_TEMP.TXT を書いてから起動します）。\n"
+                u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書く"
+                u"場合があります。readme.txt の「制限」を参照して下さい）。");
   EXPECT_EQ(view.messages[0].caption, kAppTitle);
   EXPECT_EQ(view.calls.size(), 2u);  // the status emptied, the message: no list, no values, no place
   EXPECT_EQ(form.JG, nullptr);

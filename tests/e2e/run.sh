@@ -649,21 +649,23 @@ start_program() {
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
-# The host's file is not there (the launcher lacks #cd, or block editing): the drafter learns
-# where the program looked and the usual causes; no dialog, and no file made.
+# The host's file is not there (the program started by a double click, or block editing):
+# the drafter is asked to start it from the host and learns where it looked and the likely
+# causes; no dialog, and no file made.
 case_exchange_missing() {
   new_case exchange_missing two_lines_three_indicated.txt
   rm "$case_dir/JWC_TEMP.TXT"
   settings_at 50 50 > "$case_dir/ruvodim.dat"
   cp "$case_dir/ruvodim.dat" "$case_dir/settings.before"
   start_program
-  expect_message_alone "JWC_TEMP.TXT がありません。作図は行われません。
+  expect_message_alone "Jw_cad の外部変形から起動して下さい。
+JWC_TEMP.TXT がありません。作図は行われません。
 
 $(windows_path "$case_dir/JWC_TEMP.TXT")
 
-よくある原因：
-・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行がありません。
-・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。"
+考えられる原因：
+・ruvodim.exe かバッチファイルをダブルクリックで起動しました（Jw_cad の［その他］－［外部変形］でバッチファイルを選ぶと、Jw_cad が JWC_TEMP.TXT を書いてから起動します）。
+・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書く場合があります。readme.txt の「制限」を参照して下さい）。"
   wait_program_end
   [ "$(cd "$case_dir" && ls -A | tr '\n' ' ')" = "ruvodim.dat ruvodim.exe settings.before " ] ||
     fail "the folder holds $(cd "$case_dir" && ls -A | tr '\n' ' ')"
