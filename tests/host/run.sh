@@ -230,8 +230,11 @@ end_case
 
 # ---- Indicated points, Enter: the drafter is asked for no selection (the launcher says
 # "#h0", or the host would ask for a range selection by default), only for point 1, the
-# height point, and the points from 2 on, which are measured. Fewer than 98 are ended with
-# [点指示終了]; with 98 the host stops asking at point 99 by itself.
+# height point, and the points from 2 on, which are measured. The host offers [点指示終了]
+# from point 4, when two points to measure are in: ending at that first offer (points 1 to
+# 3 written) draws one dimension line, ending at point 5 two. What the host writes for an
+# end at the very first offer is not confirmed (host_rules.sh). Fewer than 98 are ended
+# with the button; with 98 the host stops asking at point 99 by itself.
 indicated_points() {  # indicated_points MEASURED
   local launcher=$japanese_install/ruvodim_points.bat
   host_writes "$launcher" $(($1 + 1)) || return
@@ -246,11 +249,17 @@ indicated_points() {  # indicated_points MEASURED
   expect_dimensions "$(values_to $(($1 + 1)))"
 }
 
-for measured in 2 12 98; do
-  new_case "points_${measured}_measured"
-  indicated_points "$measured"
-  end_case
-done
+new_case points_ended_at_the_first_offer_draw_one_line  # points 1 to 3
+indicated_points 2
+end_case
+
+new_case points_ended_at_point_5_draw_two_lines
+indicated_points 3
+end_case
+
+new_case points_98_measured
+indicated_points 98
+end_case
 
 # ---- Esc: the exchange file stays byte for byte as the host wrote it, the settings too.
 new_case escape_leaves_the_host_file
