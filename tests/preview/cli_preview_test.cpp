@@ -64,13 +64,15 @@ TEST_F(CliPicture, TheHeightLineFollowsTheDirectionOfTheRun) {
                                  u"--set", u"CheckBox7=1", u"--set", u"ComboBox6=2"});
   EXPECT_EQ(preview.exit_code, 0);
   EXPECT_EQ(ReadBytes(dir_ / "run.svg"), ReadBytes(dir_ / "preview.svg"));
-  const XmlElement* vertical = FindById(ReadSvg(ReadBytes(dir_ / "run.svg")), "height-line");
+  const XmlElement run_svg = ReadSvg(ReadBytes(dir_ / "run.svg"));
+  const XmlElement* vertical = FindById(run_svg, "height-line");
   ASSERT_NE(vertical, nullptr);
   EXPECT_EQ(AttributeOf(*vertical, "x1"), AttributeOf(*vertical, "x2"));
   EXPECT_NE(AttributeOf(*vertical, "y1"), AttributeOf(*vertical, "y2"));
 
   EXPECT_EQ(RunCli(RunPreviewCommand, {In("JWC_TEMP.TXT"), u"--svg", In("axis.svg")}).exit_code, 0);
-  const XmlElement* horizontal = FindById(ReadSvg(ReadBytes(dir_ / "axis.svg")), "height-line");
+  const XmlElement axis_svg = ReadSvg(ReadBytes(dir_ / "axis.svg"));
+  const XmlElement* horizontal = FindById(axis_svg, "height-line");
   ASSERT_NE(horizontal, nullptr);
   EXPECT_EQ(AttributeOf(*horizontal, "y1"), AttributeOf(*horizontal, "y2"));
 
