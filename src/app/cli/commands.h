@@ -48,7 +48,8 @@ inline constexpr CommandHelp kRunHelp = {
     "  1  arguments not understood, or an input file could not be read\n"
     "  2  a validation message, or numbers too large to draw (the message on stderr); nothing\n"
     "     written, no picture\n"
-    "  3  fewer than two measurement points (the message on stderr); nothing written\n"
+    "  3  fewer than two measurement points (on stderr how many came, then the message); nothing\n"
+    "     written\n"
     "  4  drawn and saved, but the picture could not be written\n"
     "  5  drawn, but the answer could not be saved (on stderr: why, and what is left of the file)\n"};
 
