@@ -161,13 +161,15 @@ bool ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 //  1. A temporary file beside path ("<path>.<process id>.<n>.tmp", made anew so that no
 //     file or link someone else put there is ever written through) is written, flushed,
 //     given the look of path (its attributes and creation time on Windows, its mode on
-//     POSIX) and put in its place in one step (ReplaceFileW, which also keeps the security
-//     settings, or MoveFileExW where it refuses; rename on POSIX).
+//     POSIX) and put in its place by one rename (MoveFileExW on Windows, rename on POSIX),
+//     so that at every instant path holds the old file or the new one, whole.
 //  2. When the temporary file cannot be created or put in place (a folder where one may
 //     change files but not create them, a target that may not be replaced), the old bytes
 //     are read and path itself is opened without truncating it and, once open, emptied and
 //     written. Only with the old bytes in hand: a file that is there but cannot be read is
-//     left as it is (SaveFailure::kOldUnreadable), as there would be no way back.
+//     left as it is (SaveFailure::kOldUnreadable), as there would be no way back. This is
+//     the one way that is not one step: a run killed while it writes leaves part of the
+//     new bytes.
 //  3. When neither way saves the bytes, the old file stays: untouched, or written back from
 //     its bytes should the in-place write have begun. Only when that fails too are the
 //     rules' fallback bytes written, and when even that fails (or there are none), the
@@ -184,8 +186,10 @@ SaveResult SaveFile(const std::u16string& path, std::string_view bytes, const Sa
 // machine turned off): the files "<path>.<process id>.<n>.tmp" whose process no longer
 // runs, or is this one, whose saves have not begun when it is called at the start. Only
 // names of that form exactly are touched: a process id from 1 in decimal without a leading
-// zero, within the system's range, and n from 1 to 8. A file that another
-// program keeps open is left alone; nothing is waited for. Never throws.
+// zero, within the system's range, and n from 1 to 8. Nothing is removed while no file is
+// at path: then one of them may be the only copy of the old file (left by an earlier
+// version, whose saves on Windows moved the old file to such a name first). A file that
+// another program keeps open is left alone; nothing is waited for. Never throws.
 void RemoveStaleTemporaryFiles(const std::u16string& path);
 
 // Deletes the file at path, waiting as a read does while another program holds it; false

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/file_fault.h"
@@ -63,7 +62,6 @@ FileError ErrorOfLastCall(const std::wstring& path) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_USER_MAPPED_FILE:
-    case ERROR_UNABLE_TO_REMOVE_REPLACED:
       return FileError::kInUse;
     case ERROR_ACCESS_DENIED:
       if (IsFolder(path)) return FileError::kOther;  // no file to open, whoever waits
@@ -101,20 +99,6 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-FileError RenameOver(const std::wstring& from, const std::wstring& to) {
-  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FileError::kNone;
-  return ErrorOfLastCall(to);
-}
-
-// Whether the file at path may be replaced now: ReplaceFileW opens it for deleting, which a
-// program that shares it with no one prevents. Asked first because Wine's ReplaceFileW,
-// meeting such a hold, leaves a file of its own ("rf....tmp") beside it.
-FileError ReplaceableNow(const std::wstring& path) {
-  FileHandle file(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file.ok() ? FileError::kNone : ErrorOfLastCall(path);
-}
-
 struct SearchHandle {
   explicit SearchHandle(HANDLE found) : handle(found) {}
   ~SearchHandle() {
@@ -123,44 +107,6 @@ struct SearchHandle {
   SearchHandle(const SearchHandle&) = delete;
   SearchHandle& operator=(const SearchHandle&) = delete;
   HANDLE handle;
-};
-
-// The backup name ReplaceFileW is given: one of our temporary names beside the target, made
-// empty here so that it is ours (CREATE_NEW), removed with the object, whatever
-// ReplaceFileW has put there by then (the old file, once the new one is in its place).
-class BackupFile {
- public:
-  explicit BackupFile(const std::u16string& target) {
-    for (int n = 1; n <= kTemporaryNames; ++n) {
-      std::wstring candidate = SystemPath(TemporaryPathFor(target, n));
-      FileHandle made(CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-      if (made.ok()) {
-        name_ = std::move(candidate);
-        return;
-      }
-      if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return;
-    }
-  }
-  ~BackupFile() {
-    if (!name_.empty() && !keep_) DeleteFileW(name_.c_str());
-  }
-
-  // Moves the old file that ReplaceFileW left under the backup name back to target. Should
-  // that fail, the backup stays: it is the only copy of the old file.
-  void PutBack(const std::wstring& target) {
-    if (name_.empty()) return;
-    keep_ = MoveFileExW(name_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) == 0;
-    if (!keep_) name_.clear();
-  }
-  BackupFile(const BackupFile&) = delete;
-  BackupFile& operator=(const BackupFile&) = delete;
-
-  // The name, or null when none could be made (ReplaceFileW then makes no backup).
-  const wchar_t* name() const { return name_.empty() ? nullptr : name_.c_str(); }
-
- private:
-  std::wstring name_;
-  bool keep_ = false;
 };
 
 std::u16string FileNameOf(const std::u16string& path) {
@@ -324,32 +270,19 @@ SaveTarget ResolveSaveTarget(const std::u16string& path) {
   return {TargetKind::kFile, path};
 }
 
+// One rename puts the new file in the old one's place: the host reads the file the moment
+// we end, so no instant may pass with neither file there. ReplaceFileW is no such step (it
+// moves the old file to a backup name first, then the new one in its place), and a run
+// killed between the two would leave no file at all. What it kept beyond the bytes, the
+// temporary file has already taken (TakeLookOf: attributes and creation time); its
+// security settings are those the folder gives a new file, as the old file's were when
+// this program or the host made it.
 FileError MoveOver(const std::u16string& from, const std::u16string& to) {
-  const std::wstring source = SystemPath(from);
   const std::wstring target = SystemPath(to);
-  if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return RenameOver(source, target);
-  if (const FileError held = ReplaceableNow(target); held != FileError::kNone) return held;
-  // ReplaceFileW keeps what the old file had beyond its bytes: its security settings,
-  // attributes, creation time, short name and streams. It is given a backup name of our
-  // own, made here, so that it leaves no file of its own making anywhere, and so that an old
-  // file it has moved away but could not replace is found again.
-  BackupFile backup(to);
-  if (ReplaceFileW(target.c_str(), source.c_str(), backup.name(), REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                   nullptr, nullptr)) {
+  if (MoveFileExW(SystemPath(from).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return FileError::kNone;
   }
-  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-    // The old file went to the backup, the new one did not come: the rename puts it in
-    // place, or else the old one goes back.
-    if (RenameOver(source, target) == FileError::kNone) return FileError::kNone;
-    backup.PutBack(target);
-    return FileError::kOther;
-  }
-  const FileError error = ErrorOfLastCall(target);
-  if (error == FileError::kInUse || error == FileError::kReadOnly) return error;
-  // Where ReplaceFileW refuses (a file system that cannot), the rename alone puts the new
-  // file in place.
-  return RenameOver(source, target);
+  return ErrorOfLastCall(target);
 }
 
 FileError Delete(const std::u16string& path) {

@@ -50,7 +50,11 @@ std::u16string TemporaryPathFor(const std::u16string& path, int n) {
 }
 
 void RemoveStaleTemporaryFiles(const std::u16string& path) {
-  if (path.empty()) return;
+  // Without the file itself, a file of ours beside it may be the only copy of the old one:
+  // an earlier version of this program saved through ReplaceFileW, which moves the old
+  // file to a backup name before the new one takes its place, and a run killed between
+  // the two left the old bytes under a name of this form.
+  if (!PathIsFile(path)) return;
   try {
     const unsigned long this_process = ThisProcessId();
     for (const std::u16string& ending : TemporaryNameEndings(path)) {
