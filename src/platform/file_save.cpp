@@ -35,6 +35,8 @@ SaveFailure FailureOf(FileError error) {
       return SaveFailure::kFileReadOnly;
     case FileError::kNoReader:
       return SaveFailure::kNoReader;
+    case FileError::kNotAFile:
+      return SaveFailure::kNotAFile;
     case FileError::kNone:
     case FileError::kNotFound:
     case FileError::kExists:
@@ -141,6 +143,7 @@ SaveResult SaveInPlace(Save& save, const ProduceBytes& produce, const SaveRules&
   std::string old_bytes;
   const ReadFailure old_read = ReadFileBytes(path, old_bytes, save.budget());
   if (old_read == ReadFailure::kInUse) return {SaveOutcome::kOldKept, SaveFailure::kFileInUse};
+  if (old_read == ReadFailure::kNotAFile) return {SaveOutcome::kOldKept, SaveFailure::kNotAFile};
   if (old_read != ReadFailure::kNone && old_read != ReadFailure::kNotThere) {
     return {SaveOutcome::kOldKept, SaveFailure::kOldUnreadable};
   }

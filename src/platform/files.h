@@ -25,34 +25,47 @@ enum class ReadFailure {
   kInUse,     // another program holds it, sharing it with no one, longer than a read waits
   kNoAccess,  // the rights forbid reading it; on Windows also a hold that shows as access
               // denied (the two give the same error, so one reason covers both)
-  kOther,     // it was opened but could not be read (a read error), or is no file to read
+  kNotAFile,     // a folder, a device or a pipe: never read (a pipe or a device may never
+                 // end, and opening a pipe that nobody writes to waits for ever)
+  kTooLarge,     // larger than the reader's bound (the bytes beyond it are never read)
+  kOutOfMemory,  // the memory ran out while it was read
+  kOther,        // it was opened but could not be read (a read error)
 };
 
 class RetryBudget;  // file_retry.h
 
 // Reads a file from its start to its end, piece by piece. A file that another program holds
 // for a moment (a virus scanner, a sync client) is waited for, about 1.5 s at most for the
-// opening and the reads together, before it counts as unreadable.
+// opening and the reads together, before it counts as unreadable. Only a file is opened:
+// a folder, a device or a pipe is kNotAFile, told without waiting for anything.
 class FileReader {
  public:
-  explicit FileReader(const std::u16string& path);
+  static constexpr long long kAnySize = -1;
+  // With most_bytes, a file larger than that is kTooLarge: at once when its size says so,
+  // else (it grows while it is read) as soon as a read goes beyond it.
+  explicit FileReader(const std::u16string& path, long long most_bytes = kAnySize);
   // Opened and read as steps of a save, within the waiting left to that save.
   FileReader(const std::u16string& path, RetryBudget& budget);
   ~FileReader();
   FileReader(const FileReader&) = delete;
   FileReader& operator=(const FileReader&) = delete;
 
-  // False when the file could not be opened.
+  // False when the file could not be opened (or, too large, was closed at once).
   bool ok() const;
   // Why the file could not be opened, or why a read failed; kNone while all went well.
   ReadFailure failure() const { return failure_; }
-  // Reads up to capacity bytes into buffer: the number read, 0 at the end, -1 on an error.
+  // Reads up to capacity bytes into buffer: the number read, 0 at the end, -1 on an error
+  // (failure() says which).
   long long Read(char* buffer, std::size_t capacity);
   // The size of the file when it was asked, in bytes; -1 when it cannot be told.
   long long Size() const;
 
  private:
   void Open(const std::u16string& path);
+  // Read without the bound, and the closing: each system's own (files_posix.cpp,
+  // files_win32.cpp).
+  long long ReadFromSystem(char* buffer, std::size_t capacity);
+  void Close();
   // Whether the next read may go ahead: false once a read fault (file_fault.h) strikes.
   bool ReadAllowed() {
     if (reads_left_ == 0) return false;
@@ -64,11 +77,14 @@ class FileReader {
   RetryBudget* budget_;                      // the waiting the opening and the reads share
   void* handle_ = nullptr;
   int reads_left_ = -1;  // reads that succeed before a read fault strikes; -1 without one
+  long long most_bytes_ = kAnySize;
+  long long bytes_read_ = 0;
   ReadFailure failure_ = ReadFailure::kNone;
 };
 
-// Reads the whole file into bytes; on any failure bytes is empty and the result says why.
-ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes);
+// Reads the whole file into bytes (a file larger than most_bytes is kTooLarge); on any
+// failure bytes is empty and the result says why.
+ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes, long long most_bytes = FileReader::kAnySize);
 // ReadFileBytes, when only success counts.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 

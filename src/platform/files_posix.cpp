@@ -122,10 +122,23 @@ constexpr int kMostLinks = 40;
 
 std::u16string SystemPathOf(const std::u16string& path) { return path; }
 
+// Only a file is read. Opening a pipe that no program writes to waits for one for ever,
+// and a pipe or a device (/dev/zero) may never end; reading a folder is an error. So what
+// the path names is looked at before it is opened, and what was opened after: O_NONBLOCK
+// keeps the opening from waiting should a pipe have come in the meantime.
 FileError OpenForReading(const std::u16string& path, void*& handle) {
   const std::string native = NativePath(path);
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat found {};
+  if (::stat(native.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) return FileError::kNotAFile;
+  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return ErrorOf(errno, native);
+  struct stat opened {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return FileError::kNotAFile;
+  }
   int* kept = new (std::nothrow) int(fd);
   if (kept == nullptr) {
     ::close(fd);
@@ -135,15 +148,18 @@ FileError OpenForReading(const std::u16string& path, void*& handle) {
   return FileError::kNone;
 }
 
-FileReader::~FileReader() {
+FileReader::~FileReader() { Close(); }
+
+void FileReader::Close() {
   if (handle_ == nullptr) return;
   ::close(*static_cast<int*>(handle_));
   delete static_cast<int*>(handle_);
+  handle_ = nullptr;
 }
 
 bool FileReader::ok() const { return handle_ != nullptr; }
 
-long long FileReader::Read(char* buffer, std::size_t capacity) {
+long long FileReader::ReadFromSystem(char* buffer, std::size_t capacity) {
   if (handle_ == nullptr || !ReadAllowed()) {
     if (failure_ == ReadFailure::kNone) failure_ = ReadFailure::kOther;
     return -1;

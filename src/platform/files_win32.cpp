@@ -64,7 +64,7 @@ FileError ErrorOfLastCall(const std::wstring& path) {
     case ERROR_USER_MAPPED_FILE:
       return FileError::kInUse;
     case ERROR_ACCESS_DENIED:
-      if (IsFolder(path)) return FileError::kOther;  // no file to open, whoever waits
+      if (IsFolder(path)) return FileError::kNotAFile;  // no file to open, whoever waits
       return HasReadOnlyMark(path) ? FileError::kReadOnly : FileError::kDenied;
     case ERROR_WRITE_PROTECT:
       return FileError::kForbidden;
@@ -128,22 +128,34 @@ std::u16string SystemPathOf(const std::u16string& path) {
   return ExtendedLengthForm(FromWide(full));
 }
 
+// Only a file on a disk is read: a pipe (under Wine a FIFO too) or a device (CON, NUL, a
+// COM port) may never end, or waits for input.
 FileError OpenForReading(const std::u16string& path, void*& handle) {
   const std::wstring wide = SystemPath(path);
   HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) return ErrorOfLastCall(wide);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(file) != FILE_TYPE_DISK ||
+      (GetFileInformationByHandle(file, &info) != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+    CloseHandle(file);
+    return FileError::kNotAFile;
+  }
   handle = file;
   return FileError::kNone;
 }
 
-FileReader::~FileReader() {
-  if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
+FileReader::~FileReader() { Close(); }
+
+void FileReader::Close() {
+  if (handle_ == nullptr) return;
+  CloseHandle(static_cast<HANDLE>(handle_));
+  handle_ = nullptr;
 }
 
 bool FileReader::ok() const { return handle_ != nullptr; }
 
-long long FileReader::Read(char* buffer, std::size_t capacity) {
+long long FileReader::ReadFromSystem(char* buffer, std::size_t capacity) {
   if (handle_ == nullptr || !ReadAllowed()) {
     if (failure_ == ReadFailure::kNone) failure_ = ReadFailure::kOther;
     return -1;

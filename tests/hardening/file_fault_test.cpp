@@ -250,7 +250,7 @@ TEST(FileFaults, AnExchangeFileThatCannotBeReadEndsTheProgramWithItsReason) {
     const char16_t* reason;
   } cases[] = {
       {kOpen, false, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
-      {kRead, false, u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。"},
+      {kRead, false, u"ファイルを読み取れませんでした（読み取りのエラー）。"},
       {kNone, true, u"ほかのプログラムがこのファイルを使用中です。"},
   };
   for (const auto& c : cases) {
@@ -293,7 +293,7 @@ TEST(FileFaults, ASettingsFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     const char16_t* reason;
   } cases[] = {
       {kOpen, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
-      {kRead, u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。"},
+      {kRead, u"ファイルを読み取れませんでした（読み取りのエラー）。"},
   };
   for (const auto& c : cases) {
     const std::string where = Utf16ToUtf8(c.reason);

@@ -85,7 +85,8 @@ std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options
       options.svg = args[++i];
     } else if (arg == u"--settings" && has_value) {
       if (const ReadFailure failure = LoadSettings(args[++i], options.values); failure != ReadFailure::kNone) {
-        return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]) + " (" + WhyNotRead(failure) + ")", false};
+        return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]) + " (" + WhyNotRead(failure, ReadFileKind::kSettings) + ")",
+                           false};
       }
     } else if (arg == u"--set" && has_value) {
       if (!ApplySet(options.values, args[++i])) return ArgsProblem{"no such control or value: " + Utf16ToUtf8(args[i])};

@@ -1,6 +1,6 @@
 #include "app/cli/file_reasons.h"
 
-std::string WhyNotRead(ReadFailure failure) {
+std::string WhyNotRead(ReadFailure failure, ReadFileKind kind) {
   switch (failure) {
     case ReadFailure::kNotThere:
       return "no such file or folder";
@@ -8,6 +8,13 @@ std::string WhyNotRead(ReadFailure failure) {
       return "it is in use by another program";
     case ReadFailure::kNoAccess:
       return "no permission to read it, or it is in use by another program";
+    case ReadFailure::kNotAFile:
+      return "it is not a file (a pipe, a device or a folder)";
+    case ReadFailure::kTooLarge:
+      return kind == ReadFileKind::kSettings ? "it is larger than 1 MiB, more than a settings file can be"
+                                             : "it is larger than 1 GiB, more than an exchange file can be";
+    case ReadFailure::kOutOfMemory:
+      return "there is not enough memory to read it";
     case ReadFailure::kNone:
     case ReadFailure::kOther:
       break;
