@@ -15,6 +15,8 @@ std::u16string_view Reason(ReadFailure failure, std::u16string_view too_large) {
     case ReadFailure::kInUse:
       return kFileInUseReason;
     case ReadFailure::kNoAccess:
+      return u"読み取りの権限がありません。";
+    case ReadFailure::kNoAccessOrHeld:
       return u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。";
     case ReadFailure::kNotAFile:
       return u"ファイルではありません（パイプ、デバイス、フォルダなど）。";

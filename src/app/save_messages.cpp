@@ -7,6 +7,8 @@ std::u16string_view Reason(SaveFailure failure) {
   switch (failure) {
     case SaveFailure::kFolderNotWritable:
       return u"このフォルダには書き込めません（書き込みの権限がありません）。";
+    case SaveFailure::kNoFolder:
+      return u"保存先のフォルダがありません。";
     case SaveFailure::kFileInUse:
       return kFileInUseReason;
     case SaveFailure::kFileReadOnly:

@@ -17,6 +17,7 @@ ReadFailure ReadFailureOf(FileError error) {
     case FileError::kInUse:
       return ReadFailure::kInUse;
     case FileError::kDenied:
+      return ReadFailure::kNoAccessOrHeld;
     case FileError::kForbidden:
     case FileError::kReadOnly:
       return ReadFailure::kNoAccess;

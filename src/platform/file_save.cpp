@@ -37,8 +37,9 @@ SaveFailure FailureOf(FileError error) {
       return SaveFailure::kNoReader;
     case FileError::kNotAFile:
       return SaveFailure::kNotAFile;
-    case FileError::kNone:
     case FileError::kNotFound:
+      return SaveFailure::kNoFolder;
+    case FileError::kNone:
     case FileError::kExists:
     case FileError::kOther:
       break;

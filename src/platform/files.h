@@ -23,8 +23,9 @@ enum class ReadFailure {
   kNone,      // it was read
   kNotThere,  // no such file, or no such folder on the way to it
   kInUse,     // another program holds it, sharing it with no one, longer than a read waits
-  kNoAccess,  // the rights forbid reading it; on Windows also a hold that shows as access
-              // denied (the two give the same error, so one reason covers both)
+  kNoAccess,  // the rights forbid reading it
+  kNoAccessOrHeld,  // Windows' access denied: the rights, or a hold that shows as access
+                    // denied (the two give the same error, so one reason covers both)
   kNotAFile,     // a folder, a device or a pipe: never read (a pipe or a device may never
                  // end, and opening a pipe that nobody writes to waits for ever)
   kTooLarge,     // larger than the reader's bound (the bytes beyond it are never read)
@@ -128,11 +129,13 @@ enum class SaveOutcome {
 enum class SaveFailure {
   kNone,               // it saved
   kFolderNotWritable,  // the rights refuse what the save needs: a new file there, writing the file
+  kNoFolder,           // the folder it is to go into does not exist
   kFileInUse,          // another program held the file longer than the save waits
   kFileReadOnly,       // the file is read-only and the rules keep it so
   kOldUnreadable,      // only a write in place was left, and the old bytes could not be read
                        // first to keep a way back, so the file was not touched
-  kNotAFile,           // path is a folder, a block device or a socket: never written
+  kNotAFile,           // path is a folder, a block device, a socket, or a device that does not
+                       // open for writing or only reads (a console's input): never written
   kDanglingLink,       // path is a link that leads to no file (or round in a circle)
   kLinkNotFollowed,    // path is a link of another user in a folder anyone may write to
   kNoReader,           // path is a pipe that no program reads

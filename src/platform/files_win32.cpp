@@ -109,9 +109,33 @@ struct SearchHandle {
   HANDLE handle;
 };
 
+// Whether path names one of the system's devices rather than a file: the system makes its
+// full path "\\.\NAME".
+bool NamesADevice(const std::wstring& path) {
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return false;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+  return length > 0 && length < needed && full.starts_with(L"\\\\.\\");
+}
+
 std::u16string FileNameOf(const std::u16string& path) {
   const std::size_t separator = path.find_last_of(u"\\/");
   return separator == std::u16string::npos ? path : path.substr(separator + 1);
+}
+
+// A device the system knows by name (CON, CONIN$, NUL, COM1, ... in any folder, on older
+// systems with any extension too) that does not open without access, as the console does
+// not: written through when it opens for writing, refused when it does not (under Wine
+// without a console) or when it only reads (a console's input).
+TargetKind KindOfDevice(const std::wstring& path) {
+  FileHandle device(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD input_events = 0;
+  if (!device.ok() || !IsStream(device.get()) || GetNumberOfConsoleInputEvents(device.get(), &input_events)) {
+    return TargetKind::kNotAFile;
+  }
+  return TargetKind::kStream;
 }
 
 }  // namespace
@@ -134,7 +158,10 @@ FileError OpenForReading(const std::u16string& path, void*& handle) {
   const std::wstring wide = SystemPath(path);
   HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return ErrorOfLastCall(wide);
+  if (file == INVALID_HANDLE_VALUE) {
+    const FileError error = ErrorOfLastCall(wide);
+    return NamesADevice(wide) ? FileError::kNotAFile : error;
+  }
   BY_HANDLE_FILE_INFORMATION info{};
   if (GetFileType(file) != FILE_TYPE_DISK ||
       (GetFileInformationByHandle(file, &info) != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
@@ -271,9 +298,10 @@ bool WritableFile::Close() {
 // pipes are told by the kind of what opens there (asked with no access at all, which no
 // hold refuses).
 SaveTarget ResolveSaveTarget(const std::u16string& path) {
-  FileHandle found(CreateFileW(SystemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!found.ok()) return {TargetKind::kFile, path};
+  const std::wstring system_path = SystemPath(path);
+  FileHandle found(CreateFileW(system_path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!found.ok()) return {NamesADevice(system_path) ? KindOfDevice(system_path) : TargetKind::kFile, path};
   if (IsStream(found.get())) return {TargetKind::kStream, path};
   BY_HANDLE_FILE_INFORMATION info{};
   if (GetFileInformationByHandle(found.get(), &info) != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -110,7 +110,7 @@ TEST(CliInputs, AnInputThatCannotBeReadIsAnError) {
   const std::filesystem::path host = folder / "host.txt";
   std::ofstream(host, std::ios::binary) << "hk 30\r\n";
   const std::pair<FileStep, const char*> faults[] = {
-      {FileStep::kOpen, "no permission to read it, or it is in use by another program"},
+      {FileStep::kOpen, "no permission to read it"},
       {FileStep::kRead, "it could not be read"},
   };
   for (const auto& [step, why] : faults) {

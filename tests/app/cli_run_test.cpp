@@ -12,6 +12,7 @@
 
 #include "app/cli/commands.h"
 #include "app/settings_file.h"
+#include "dimension/dimension_run.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
 #include "util/utf.h"
@@ -116,7 +117,7 @@ TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", nowhere.u16string()});
   EXPECT_EQ(result.exit_code, 5);
   EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) +
-                            " (it could not be written; no file is left there)\n");
+                            " (the folder does not exist; nothing was written)\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
@@ -158,7 +159,21 @@ TEST_F(CliRun, OutAndSvgIntoPipesLinksAndFolders) {
   const CliResult out_to_folder = run_with({u"--out", (dir_ / "answers").u16string()});
   EXPECT_EQ(out_to_folder.exit_code, 5);
   EXPECT_EQ(out_to_folder.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8((dir_ / "answers").u16string()) +
-                                   " (it is a folder, a block device or a socket, not a file; nothing was written)\n");
+                                   " (it is a folder, a socket or a device that is not written to, not a file; nothing was written)\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+#else
+// --out CON (or CONIN$) is the console, a device: under Wine, where the test has no console,
+// it does not open, and the answer is refused as no file, rather than taken for a file whose
+// old bytes could not be read.
+TEST_F(CliRun, OutToTheConsoleIsADevice) {
+  Host("three_points.txt");
+  for (const char16_t* console : {u"CON", u"CONIN$"}) {
+    const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", console});
+    EXPECT_EQ(result.exit_code, 5);
+    EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(console) +
+                              " (it is a folder, a socket or a device that is not written to, not a file; nothing was written)\n");
+  }
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 #endif
@@ -233,7 +248,7 @@ TEST_F(CliRun, NumbersTooLargeToDrawExitTwoAndWriteNothing) {
   const CliResult at_ok = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e308",
                                                  u"--svg", picture.u16string()});
   EXPECT_EQ(at_ok.exit_code, 2);
-  EXPECT_EQ(at_ok.err, "寸法線の間隔を入力して下さい\n");
+  EXPECT_EQ(at_ok.err, Utf16ToUtf8(kTooLargeMessage) + "\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   EXPECT_FALSE(std::filesystem::exists(picture));
   EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e305"}).exit_code, 0);

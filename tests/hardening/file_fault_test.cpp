@@ -249,7 +249,7 @@ TEST(FileFaults, AnExchangeFileThatCannotBeReadEndsTheProgramWithItsReason) {
     bool held;
     const char16_t* reason;
   } cases[] = {
-      {kOpen, false, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
+      {kOpen, false, u"読み取りの権限がありません。"},
       {kRead, false, u"ファイルを読み取れませんでした（読み取りのエラー）。"},
       {kNone, true, u"ほかのプログラムがこのファイルを使用中です。"},
   };
@@ -292,7 +292,7 @@ TEST(FileFaults, ASettingsFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     FileStep fault;
     const char16_t* reason;
   } cases[] = {
-      {kOpen, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
+      {kOpen, u"読み取りの権限がありません。"},
       {kRead, u"ファイルを読み取れませんでした（読み取りのエラー）。"},
   };
   for (const auto& c : cases) {

@@ -14,7 +14,12 @@
 
 #include "platform/files.h"
 #include "support/test_files.h"
+#include "support/unprivileged_user.h"
 #include "util/utf.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -48,7 +53,10 @@ TEST(ReadTargets, WhatIsNoFileIsRefusedAtOnce) {
     EXPECT_EQ(reader.failure(), ReadFailure::kNotAFile) << Utf16ToUtf8(path);
   }
 #ifdef _WIN32
-  EXPECT_EQ(ReadWithin(u"NUL"), ReadFailure::kNotAFile);
+  // The system's devices, by their names; under Wine the console's do not even open.
+  for (const char16_t* device : {u"NUL", u"CON", u"CONIN$", u"COM1"}) {
+    EXPECT_EQ(ReadWithin(device), ReadFailure::kNotAFile) << Utf16ToUtf8(device);
+  }
 #endif
   // A link to a file is read as the file.
   EXPECT_EQ(ReadWithin(links + u"to_file"), ReadFailure::kNone);
@@ -79,3 +87,22 @@ TEST(ReadTargets, AFileLargerThanTheBoundIsNotRead) {
   EXPECT_EQ(growing.failure(), ReadFailure::kTooLarge);
   EXPECT_LE(total, 15);
 }
+
+#ifndef _WIN32
+// POSIX refuses a read for the rights alone, never because another program uses the file:
+// the reason says permission only.
+TEST(ReadTargets, ARefusalByTheRightsIsNoAccess) {
+  const ScratchFolder folder("ruvodim_read_rights");
+  const fs::path path = folder / "locked.txt";
+  Put(path, "hk 30\r\n");
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  const int code = AsUnprivilegedUser([&] {
+    std::string bytes;
+    return static_cast<int>(ReadFileBytes(path.u16string(), bytes));
+  });
+  ::chmod(path.c_str(), 0600);
+  if (code == 77) GTEST_SKIP() << "no unprivileged user (nobody) to run as";
+  EXPECT_EQ(code, static_cast<int>(ReadFailure::kNoAccess));
+}
+#endif

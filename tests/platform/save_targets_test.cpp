@@ -15,7 +15,9 @@
 
 #include "platform/files.h"
 #include "support/save_result.h"
+#include "support/unprivileged_user.h"
 #include "support/test_files.h"
+#include "util/utf.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -45,26 +47,10 @@ using enum SaveOutcome;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 void Put(const fs::path& path, std::string_view bytes) { ASSERT_TRUE(ReplaceFileContents(path.u16string(), bytes)); }
 
 SaveResult Save(const fs::path& path, std::string_view bytes = kNew) {
   return SaveFile(path.u16string(), bytes, kSettingsRules);
-}
-
-// Runs body in a child process as the user nobody (when we are root: root may write and
-// read anything) and returns what it returned; 77 when that user cannot be had.
-int AsUnprivilegedUser(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool dropped =
-        ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
-    ::_exit(dropped ? body() : 77);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
 }
 
 // A save's result as one small number, for a child process's exit code.
@@ -284,6 +270,23 @@ TEST(SaveTargets, NulIsWrittenThroughAndAFolderRefused) {
   EXPECT_EQ(SaveFile((folder / "folder").u16string(), kNew, kSettingsRules),
             (SaveResult{kOldKept, SaveFailure::kNotAFile}));
   EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"folder"});
+}
+
+// The console's devices, also by their name in a folder, are devices, never files: under
+// Wine without a console they do not open, and the save refuses them as not a file,
+// writing nothing, not even a temporary file (whose name, "CON.<id>.1.tmp", the system
+// takes for the device too).
+TEST(SaveTargets, TheConsolesDevicesAreNoFiles) {
+  const ScratchFolder folder("ruvodim_save_console");
+  const std::u16string in_folder = (folder / "CON").u16string();
+  for (const std::u16string& device : {std::u16string(u"CON"), std::u16string(u"CONIN$"), std::u16string(u"CONOUT$"),
+                                       in_folder}) {
+    EXPECT_EQ(SaveFile(device, kNew, kAnswerRules), (SaveResult{kOldKept, SaveFailure::kNotAFile})) << Utf16ToUtf8(device);
+    EXPECT_EQ(ReplaceFile(device, [](const PutBytes& put) { return put("a picture"); }),
+              (SaveResult{kOldKept, SaveFailure::kNotAFile}))
+        << Utf16ToUtf8(device);
+  }
+  EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{});
 }
 
 #endif

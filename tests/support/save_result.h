@@ -23,6 +23,7 @@ inline const char* NameOf(SaveFailure failure) {
   switch (failure) {
     case SaveFailure::kNone: return "no failure";
     case SaveFailure::kFolderNotWritable: return "folder not writable";
+    case SaveFailure::kNoFolder: return "no folder";
     case SaveFailure::kFileInUse: return "file in use";
     case SaveFailure::kFileReadOnly: return "file read-only";
     case SaveFailure::kOldUnreadable: return "old file unreadable";

@@ -7,6 +7,8 @@ std::string WhyNotRead(ReadFailure failure, ReadFileKind kind) {
     case ReadFailure::kInUse:
       return "it is in use by another program";
     case ReadFailure::kNoAccess:
+      return "no permission to read it";
+    case ReadFailure::kNoAccessOrHeld:
       return "no permission to read it, or it is in use by another program";
     case ReadFailure::kNotAFile:
       return "it is not a file (a pipe, a device or a folder)";
@@ -26,6 +28,8 @@ std::string WhyNotSaved(SaveFailure failure) {
   switch (failure) {
     case SaveFailure::kFolderNotWritable:
       return "the folder is not writable";
+    case SaveFailure::kNoFolder:
+      return "the folder does not exist";
     case SaveFailure::kFileInUse:
       return "the file is in use by another program";
     case SaveFailure::kFileReadOnly:
@@ -33,7 +37,7 @@ std::string WhyNotSaved(SaveFailure failure) {
     case SaveFailure::kOldUnreadable:
       return "the old file could not be read first, so it was not written in place";
     case SaveFailure::kNotAFile:
-      return "it is a folder, a block device or a socket, not a file";
+      return "it is a folder, a socket or a device that is not written to, not a file";
     case SaveFailure::kDanglingLink:
       return "it is a link that leads to no file";
     case SaveFailure::kLinkNotFollowed:
@@ -66,6 +70,7 @@ std::string WhatIsLeft(const std::u16string& path, SaveResult result) {
       break;
   }
   switch (result.failure) {
+    case SaveFailure::kNoFolder:
     case SaveFailure::kNotAFile:
     case SaveFailure::kDanglingLink:
     case SaveFailure::kLinkNotFollowed:
