@@ -20,6 +20,8 @@ std::u16string_view Reason(ReadFailure failure, std::u16string_view too_large) {
       return u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。";
     case ReadFailure::kNotAFile:
       return u"ファイルではありません（パイプ、デバイス、フォルダなど）。";
+    case ReadFailure::kLinkNotFollowed:
+      return u"ほかのユーザーが置いたリンクのため、たどりませんでした。";
     case ReadFailure::kTooLarge:
       return too_large;
     case ReadFailure::kOutOfMemory:

@@ -59,14 +59,14 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 
 ReadFailure TJGdata::ReadTempFile(const std::u16string& fn) {
   MojiCode = false;
-  FileReader file(fn, kMostExchangeBytes);
-  if (!file.ok()) return file.failure();
-  const long long size = file.Size();
   // Should reading fail half way, or the memory run out, what was parsed is undone, so a
   // failed read leaves the data as a new object has it.
   const std::array<int, 357> colour_table = RGB;
   ReadFailure failure = ReadFailure::kNone;
   try {
+    FileReader file(fn, kMostExchangeBytes);
+    if (!file.ok()) return file.failure();
+    const long long size = file.Size();
     std::vector<char> buffer(kPieceBytes);
     auto read_piece = [&file, &buffer](std::string_view& piece) {
       const long long got = file.Read(buffer.data(), buffer.size());

@@ -23,6 +23,8 @@ ReadFailure ReadFailureOf(FileError error) {
       return ReadFailure::kNoAccess;
     case FileError::kNotAFile:
       return ReadFailure::kNotAFile;
+    case FileError::kLinkRefused:
+      return ReadFailure::kLinkNotFollowed;
     case FileError::kExists:
     case FileError::kNoReader:
     case FileError::kOther:

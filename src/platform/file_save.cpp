@@ -37,6 +37,8 @@ SaveFailure FailureOf(FileError error) {
       return SaveFailure::kNoReader;
     case FileError::kNotAFile:
       return SaveFailure::kNotAFile;
+    case FileError::kLinkRefused:
+      return SaveFailure::kLinkNotFollowed;
     case FileError::kNotFound:
       return SaveFailure::kNoFolder;
     case FileError::kNone:
@@ -145,6 +147,7 @@ SaveResult SaveInPlace(Save& save, const ProduceBytes& produce, const SaveRules&
   const ReadFailure old_read = ReadFileBytes(path, old_bytes, save.budget());
   if (old_read == ReadFailure::kInUse) return {SaveOutcome::kOldKept, SaveFailure::kFileInUse};
   if (old_read == ReadFailure::kNotAFile) return {SaveOutcome::kOldKept, SaveFailure::kNotAFile};
+  if (old_read == ReadFailure::kLinkNotFollowed) return {SaveOutcome::kOldKept, SaveFailure::kLinkNotFollowed};
   if (old_read != ReadFailure::kNone && old_read != ReadFailure::kNotThere) {
     return {SaveOutcome::kOldKept, SaveFailure::kOldUnreadable};
   }

@@ -26,11 +26,11 @@ enum class TargetKind {
   kStream,        // a character device or a pipe: written through, never read nor replaced
   kNotAFile,      // a folder, a block device, a socket: refused
   kDanglingLink,  // a link that leads to no file, or round in a circle: refused
-  kLinkRefused,   // another user's link in a folder anyone may write to: refused
+  kLinkRefused,   // a link on the way is another user's, in a sticky folder anyone may write to: refused
 };
 struct SaveTarget {
   TargetKind kind = TargetKind::kFile;
-  std::u16string path;  // the file the links lead to, or path itself
+  std::u16string path;  // the file the links lead to, with no link on the way (POSIX), or path itself
 };
 SaveTarget ResolveSaveTarget(const std::u16string& path);
 

@@ -28,6 +28,8 @@ enum class ReadFailure {
                     // denied (the two give the same error, so one reason covers both)
   kNotAFile,     // a folder, a device or a pipe: never read (a pipe or a device may never
                  // end, and opening a pipe that nobody writes to waits for ever)
+  kLinkNotFollowed,  // a link on the way is another user's, in a sticky folder anyone may
+                     // write to (POSIX): it could lead the read anywhere that user wants
   kTooLarge,     // larger than the reader's bound (the bytes beyond it are never read)
   kOutOfMemory,  // the memory ran out while it was read
   kOther,        // it was opened but could not be read (a read error)
@@ -157,9 +159,10 @@ constexpr bool Saved(SaveResult result) {
 
 // What is found at the path a save is given, before anything is written:
 //  - a link is followed to the file it finally leads to, and that file is saved in its own
-//    folder, so the link stays a link; a link that leads to nothing is refused, and so is a
-//    link in a folder anyone may write to (sticky, as /tmp) unless this user owns it, as the
-//    system's own protection of links has it (POSIX);
+//    folder, so the link stays a link; a link that leads to nothing is refused, and so is,
+//    anywhere on the path (a folder on the way too), a link in a folder anyone may write to
+//    (sticky, as /tmp) unless this user owns it, as the system's own protection of links has
+//    it for the last part (POSIX; reads keep the same rule);
 //  - a character device or a pipe (on Windows: NUL, CON, a named pipe) is never read nor
 //    replaced: it is opened as it is and the bytes are written into it once; a pipe that no
 //    program reads is refused at once, without waiting for one (POSIX);
@@ -202,7 +205,8 @@ SaveResult SaveFile(const std::u16string& path, const ProduceBytes& produce, con
 SaveResult SaveFile(const std::u16string& path, std::string_view bytes, const SaveRules& rules);
 
 // Removes what saves of path left behind when their run ended half way (killed, or the
-// machine turned off): the files "<path>.<process id>.<n>.tmp" whose process no longer
+// machine turned off), beside the file path's links lead to (where a save makes them; a
+// link a save would refuse is not followed): the files "<path>.<process id>.<n>.tmp" whose process no longer
 // runs, or is this one, whose saves have not begun when it is called at the start. Only
 // names of that form exactly are touched: a process id from 1 in decimal without a leading
 // zero, within the system's range, and n from 1 to 8. Nothing is removed while no file is

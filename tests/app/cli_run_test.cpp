@@ -194,6 +194,21 @@ TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
   EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / killed_file.c_str()));
   EXPECT_TRUE(std::filesystem::exists(dir_ / running_file.c_str()));
+
+  // --out and --svg too, each beside the file it names.
+  std::filesystem::remove(exchange());
+  Host("three_points.txt");
+  const std::string killed_out = "answer.txt." + std::to_string(killed.Id()) + ".1.tmp";
+  const std::string killed_svg = "plan.svg." + std::to_string(killed.Id()) + ".2.tmp";
+  for (const char* name : {"answer.txt", "plan.svg", killed_out.c_str(), killed_svg.c_str()}) {
+    std::ofstream(dir_ / name, std::ios::binary) << "an earlier file";
+  }
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", (dir_ / "answer.txt").u16string(),
+                                   u"--svg", (dir_ / "plan.svg").u16string()})
+                .exit_code,
+            0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / killed_out.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / killed_svg.c_str()));
 }
 
 #ifdef _WIN32

@@ -129,3 +129,24 @@ TEST(StaleTemporaryFiles, NoneGoesWhileTheFileItselfIsMissing) {
   RemoveStaleTemporaryFiles(settings);
   EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"ruvodim.dat"});
 }
+
+#ifndef _WIN32
+// A linked file is saved beside the file the link leads to, so that is where a killed save
+// left its temporary file: the sweep looks there (and still only at names of ours).
+TEST(StaleTemporaryFiles, BesideTheFileALinkLeadsTo) {
+  OtherProcess killed;
+  ASSERT_NE(killed.Id(), 0u);
+  killed.End();
+  const ScratchFolder folder("ruvodim_stale_beside_target");
+  fs::create_directory(folder / "elsewhere");
+  Put(folder / "elsewhere" / "host.txt");
+  const std::string stale = "host.txt." + std::to_string(killed.Id()) + ".1.tmp";
+  Put(folder / "elsewhere" / stale.c_str());
+  Put(folder / "elsewhere" / "host.txt.backup.tmp");
+  fs::create_symlink("elsewhere/host.txt", folder / "JWC_TEMP.TXT");
+
+  RemoveStaleTemporaryFiles((folder / "JWC_TEMP.TXT").u16string());
+  EXPECT_EQ(FilesIn(folder / "elsewhere"), (std::set<std::string>{"host.txt", "host.txt.backup.tmp"}));
+  EXPECT_TRUE(fs::is_symlink(folder / "JWC_TEMP.TXT"));
+}
+#endif

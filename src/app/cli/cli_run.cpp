@@ -111,7 +111,10 @@ int RunRunCommand(const CliArgs& args) {
   if (std::optional<ArgsProblem> problem = ParseRunArgs(args, options)) return ReportProblem(*problem);
   TJGdata jg;
   const std::u16string exchange_path = PathInFolder(options.dir, kExchangeFileName);
+  // What runs killed while saving left beside the files this one saves.
   RemoveStaleTemporaryFiles(exchange_path);
+  if (options.out) RemoveStaleTemporaryFiles(*options.out);
+  if (options.svg) RemoveStaleTemporaryFiles(*options.svg);
   if (const ReadFailure failure = jg.ReadTempFile(exchange_path); failure != ReadFailure::kNone) {
     return CannotRead("run", exchange_path, failure);
   }

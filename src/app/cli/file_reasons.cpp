@@ -12,6 +12,8 @@ std::string WhyNotRead(ReadFailure failure, ReadFileKind kind) {
       return "no permission to read it, or it is in use by another program";
     case ReadFailure::kNotAFile:
       return "it is not a file (a pipe, a device or a folder)";
+    case ReadFailure::kLinkNotFollowed:
+      return "a link on the way is another user's, in a folder anyone may write to, so it was not followed";
     case ReadFailure::kTooLarge:
       return kind == ReadFileKind::kSettings ? "it is larger than 1 MiB, more than a settings file can be"
                                              : "it is larger than 1 GiB, more than an exchange file can be";
@@ -41,7 +43,7 @@ std::string WhyNotSaved(SaveFailure failure) {
     case SaveFailure::kDanglingLink:
       return "it is a link that leads to no file";
     case SaveFailure::kLinkNotFollowed:
-      return "it is another user's link in a folder anyone may write to, so it was not followed";
+      return "a link on the way is another user's, in a folder anyone may write to, so it was not followed";
     case SaveFailure::kNoReader:
       return "it is a pipe that no program reads";
     case SaveFailure::kNone:
