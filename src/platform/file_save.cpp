@@ -192,7 +192,13 @@ SaveResult SaveEitherWay(Save& save, const ProduceBytes& produce, const SaveRule
   return SaveInPlace(save, produce, rules);
 }
 
+// A file of several names (hard links) is not replaced: the new file would take one name
+// and leave the others with the old bytes, without a word. Nor is it written in place, which
+// would give them all the new bytes and could leave part of them should the run be killed.
+bool HasOtherNames(const std::u16string& path) { return LinkCount(path) > 1; }
+
 SaveResult SaveMindingReadOnly(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules) {
+  if (HasOtherNames(path)) return {SaveOutcome::kOldKept, SaveFailure::kHardLinked};
   Save save(path);
   const bool read_only = IsReadOnly(path);
   if (read_only && !rules.replace_read_only) return {SaveOutcome::kOldKept, SaveFailure::kFileReadOnly};
@@ -237,6 +243,7 @@ SaveResult SaveByKind(const std::u16string& path, const ProduceBytes& produce, S
 }
 
 SaveResult ReplaceOnly(const std::u16string& path, const ProduceBytes& produce) {
+  if (HasOtherNames(path)) return {SaveOutcome::kOldKept, SaveFailure::kHardLinked};
   if (IsReadOnly(path)) return {SaveOutcome::kOldKept, SaveFailure::kFileReadOnly};
   Save save(path);
   if (const std::optional<SaveResult> decided = DecidedBy(SaveThroughTemporary(save, produce))) return *decided;

@@ -141,6 +141,8 @@ enum class SaveFailure {
   kDanglingLink,       // path is a link that leads to no file (or round in a circle)
   kLinkNotFollowed,    // path is a link of another user in a folder anyone may write to
   kNoReader,           // path is a pipe that no program reads
+  kHardLinked,         // the file has other names too (hard links): a new file in its place
+                       // would part them, the other names keeping the old bytes
   kOther,              // writing failed (a full disk, a producer that failed) or no path
 };
 
@@ -171,19 +173,21 @@ constexpr bool Saved(SaveResult result) {
 
 // Writes the bytes into a new temporary file in the folder of path, flushes it to the disk
 // and then puts it in the place of path in one step (a device or a pipe is written
-// through). On any failure, and for a read-only file, the temporary file is removed, path is
-// left as it was, and the result says why.
+// through). On any failure, and for a read-only or hard-linked file, the temporary file is
+// removed, path is left as it was, and the result says why.
 SaveResult ReplaceFile(const std::u16string& path, const ProduceBytes& produce);
 // ReplaceFile, when only success counts.
 bool ReplaceFileContents(const std::u16string& path, std::string_view bytes);
 
 // Saves a file so that path ends up holding the new bytes whole, or else what it held:
 //  0. A read-only file is kept (SaveFailure::kFileReadOnly), unless the rules have the mark
-//     cleared; then it is set again should the old file stay.
+//     cleared; then it is set again should the old file stay. A file that has other names
+//     too (hard links) is kept (SaveFailure::kHardLinked): which of them is meant to get
+//     the new bytes, one name or all, only the user knows.
 //  1. A temporary file beside path ("<path>.<process id>.<n>.tmp", made anew so that no
 //     file or link someone else put there is ever written through) is written, flushed,
-//     given the look of path (its attributes and creation time on Windows, its mode on
-//     POSIX) and put in its place by one rename (MoveFileExW on Windows, rename on POSIX),
+//     given the look of path (its attributes and creation time on Windows; on POSIX its
+//     mode, and its owner and group where this process may set them) and put in its place by one rename (MoveFileExW on Windows, rename on POSIX),
 //     so that at every instant path holds the old file or the new one, whole.
 //  2. When the temporary file cannot be created or put in place (a folder where one may
 //     change files but not create them, a target that may not be replaced), the old bytes

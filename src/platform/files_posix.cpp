@@ -239,6 +239,10 @@ bool WritableFile::Empty() {
 void WritableFile::TakeLookOf(const std::u16string& target) {
   struct stat look {};
   if (!ok() || ::stat(NativePath(target).c_str(), &look) != 0) return;
+  // Owner first: a change of owner clears the set-id bits, which the mode then gives back.
+  if (::fchown(Descriptor(handle_), look.st_uid, look.st_gid) != 0) {
+    (void)::fchown(Descriptor(handle_), static_cast<uid_t>(-1), look.st_gid);
+  }
   ::fchmod(Descriptor(handle_), look.st_mode & 07777);
 }
 
@@ -277,6 +281,12 @@ FileError MoveOver(const std::u16string& from, const std::u16string& to) {
 FileError Delete(const std::u16string& path) {
   const std::string native = NativePath(path);
   return ::unlink(native.c_str()) == 0 ? FileError::kNone : ErrorOf(errno, native);
+}
+
+unsigned long LinkCount(const std::u16string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<unsigned long>(info.st_nlink);
 }
 
 bool IsReadOnly(const std::u16string& path) { return !path.empty() && HasNoWriteBit(NativePath(path)); }

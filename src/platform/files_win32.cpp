@@ -330,6 +330,15 @@ FileError Delete(const std::u16string& path) {
   return DeleteFileW(wide.c_str()) ? FileError::kNone : ErrorOfLastCall(wide);
 }
 
+unsigned long LinkCount(const std::u16string& path) {
+  if (path.empty()) return 0;
+  FileHandle file(CreateFileW(SystemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.ok() || GetFileInformationByHandle(file.get(), &info) == 0) return 0;
+  return info.nNumberOfLinks;
+}
+
 bool IsReadOnly(const std::u16string& path) { return !path.empty() && HasReadOnlyMark(SystemPath(path)); }
 
 bool SetReadOnly(const std::u16string& path, bool read_only) {

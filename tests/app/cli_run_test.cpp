@@ -119,6 +119,18 @@ TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
   EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) +
                             " (the folder does not exist; nothing was written)\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  // --out that has another name too (a hard link): refused, both names as they were.
+  const std::filesystem::path linked = dir_ / "linked.txt";
+  std::ofstream(linked, std::ios::binary) << "an older answer";
+  std::filesystem::create_hard_link(linked, dir_ / "other_name.txt");
+  const CliResult hard_linked =
+      RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", linked.u16string()});
+  EXPECT_EQ(hard_linked.exit_code, 5);
+  EXPECT_EQ(hard_linked.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(linked.u16string()) +
+                                 " (the file has other names too (hard links), which replacing it would leave with the "
+                                 "old bytes; it is left as it was)\n");
+  EXPECT_EQ(ReadBytes(linked), "an older answer");
+  EXPECT_EQ(ReadBytes(dir_ / "other_name.txt"), "an older answer");
 }
 
 #ifndef _WIN32

@@ -117,6 +117,24 @@ TEST(SaveTargets, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
   EXPECT_EQ(ReadBytes(victim), kNew);
 }
 
+// A save that replaces a file keeps its owner and group where the process may set them (as
+// root here, which saves files of other users), and its mode always, set-id bits included.
+TEST(SaveTargets, TheReplacedFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const ScratchFolder folder("ruvodim_save_owner");
+  const fs::path path = folder / "answer.txt";
+  Put(path, kOld);
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+  EXPECT_EQ(Save(path), SaveResult{kReplaced});
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_mode & 07777, 02640u);
+  EXPECT_EQ(ReadBytes(path), kNew);
+}
+
 // Someone who knows the names a save gives its temporary files may put links there, to have
 // the save write into the files they point to. The names are made anew or not used.
 TEST(SaveTargets, LinksPlantedUnderTemporaryNamesAreNeverWrittenThrough) {

@@ -31,6 +31,7 @@ inline const char* NameOf(SaveFailure failure) {
     case SaveFailure::kDanglingLink: return "dangling link";
     case SaveFailure::kLinkNotFollowed: return "link not followed";
     case SaveFailure::kNoReader: return "no reader";
+    case SaveFailure::kHardLinked: return "hard linked";
     case SaveFailure::kOther: return "other failure";
   }
   return "?";

@@ -46,6 +46,8 @@ std::string WhyNotSaved(SaveFailure failure) {
       return "a link on the way is another user's, in a folder anyone may write to, so it was not followed";
     case SaveFailure::kNoReader:
       return "it is a pipe that no program reads";
+    case SaveFailure::kHardLinked:
+      return "the file has other names too (hard links), which replacing it would leave with the old bytes";
     case SaveFailure::kNone:
     case SaveFailure::kOther:
       break;
