@@ -219,6 +219,12 @@ SaveResult SaveFile(const std::u16string& path, std::string_view bytes, const Sa
 // another program keeps open is left alone; nothing is waited for. Never throws.
 void RemoveStaleTemporaryFiles(const std::u16string& path);
 
+// Whether a and b name one file: the same file on the disk, whatever names or links lead
+// to it (its identity), or, while there is none, the same full path once links are
+// followed and "." and ".." taken away (on Windows in any case of letters). Empty paths
+// name no file. Never throws.
+bool SameFile(const std::u16string& a, const std::u16string& b);
+
 // Deletes the file at path, waiting as a read does while another program holds it; false
 // when that fails or path is empty.
 bool DeleteFileAt(const std::u16string& path);

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -281,6 +283,35 @@ FileError MoveOver(const std::u16string& from, const std::u16string& to) {
 FileError Delete(const std::u16string& path) {
   const std::string native = NativePath(path);
   return ::unlink(native.c_str()) == 0 ? FileError::kNone : ErrorOf(errno, native);
+}
+
+namespace {
+
+// The full path of a file, links followed as far as there is something to follow, "." and
+// ".." taken away; empty when even that cannot be made.
+std::string FullPathOf(const std::string& path) {
+  std::error_code failed;
+  const std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+  return failed ? std::string() : full.string();
+}
+
+}  // namespace
+
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+  if (a.empty() || b.empty()) return false;
+  try {
+    const std::string first = NativePath(a);
+    const std::string second = NativePath(b);
+    struct stat first_file {};
+    struct stat second_file {};
+    if (::stat(first.c_str(), &first_file) == 0 && ::stat(second.c_str(), &second_file) == 0) {
+      return first_file.st_dev == second_file.st_dev && first_file.st_ino == second_file.st_ino;
+    }
+    const std::string full = FullPathOf(first);
+    return !full.empty() && full == FullPathOf(second);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 unsigned long LinkCount(const std::u16string& path) {

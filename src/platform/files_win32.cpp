@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -328,6 +329,50 @@ FileError MoveOver(const std::u16string& from, const std::u16string& to) {
 FileError Delete(const std::u16string& path) {
   const std::wstring wide = SystemPath(path);
   return DeleteFileW(wide.c_str()) ? FileError::kNone : ErrorOfLastCall(wide);
+}
+
+namespace {
+
+// The full path of path as the system makes it ("." and ".." taken away, "/" as "\\");
+// empty when it cannot be made.
+std::wstring FullPathOf(const std::wstring& path) {
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return {};
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return {};
+  full.resize(length);
+  return full;
+}
+
+// By the files' identity (volume and file index) when both are there, else by full path.
+bool SameFileOnDisk(const std::wstring& first, const std::wstring& second) {
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  FileHandle first_file(CreateFileW(first.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  FileHandle second_file(CreateFileW(second.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION first_info{};
+  BY_HANDLE_FILE_INFORMATION second_info{};
+  if (first_file.ok() && second_file.ok() && GetFileInformationByHandle(first_file.get(), &first_info) != 0 &&
+      GetFileInformationByHandle(second_file.get(), &second_info) != 0) {
+    return first_info.dwVolumeSerialNumber == second_info.dwVolumeSerialNumber &&
+           first_info.nFileIndexHigh == second_info.nFileIndexHigh && first_info.nFileIndexLow == second_info.nFileIndexLow;
+  }
+  const std::wstring first_full = FullPathOf(first);
+  const std::wstring second_full = FullPathOf(second);
+  return !first_full.empty() &&
+         CompareStringOrdinal(first_full.c_str(), static_cast<int>(first_full.size()), second_full.c_str(),
+                              static_cast<int>(second_full.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+  if (a.empty() || b.empty()) return false;
+  try {
+    return SameFileOnDisk(SystemPath(a), SystemPath(b));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 unsigned long LinkCount(const std::u16string& path) {

@@ -190,6 +190,57 @@ TEST_F(CliRun, OutToTheConsoleIsADevice) {
 }
 #endif
 
+// Two files of one run that are one file: the picture over the answer (it once replaced the
+// answer and exited 0), over the host's file, or the answer or the picture over a settings
+// file. Found by path after resolving and by the file's identity (another name of it), and
+// refused before anything is written.
+TEST_F(CliRun, TwoFilesOfOneRunThatAreOneFileAreRefused) {
+  Host("three_points.txt");
+  const std::filesystem::path settings = dir_ / "ruvodim.dat";
+  ASSERT_TRUE(Saved(SaveSettingsFile(settings.u16string(), {})));
+  const std::string settings_bytes = ReadBytes(settings);
+  const std::filesystem::path old_answer = dir_ / "old.txt";
+  std::ofstream(old_answer, std::ios::binary) << "an older answer";
+  std::filesystem::create_hard_link(old_answer, dir_ / "old_other_name.txt");
+  const std::u16string answer = (dir_ / "a.txt").u16string();
+  const std::u16string exchange_path = exchange().u16string();
+  const struct {
+    CliArgs more;
+    std::string named;
+    std::u16string path;
+  } cases[] = {
+      {{u"--svg", exchange_path}, "--svg and the answer JWC_TEMP.TXT", exchange_path},
+      {{u"--out", answer, u"--svg", answer}, "--svg and --out", answer},
+      {{u"--out", answer, u"--svg", (dir_ / "sub" / ".." / "a.txt").u16string()}, "--svg and --out",
+       (dir_ / "sub" / ".." / "a.txt").u16string()},
+      {{u"--out", old_answer.u16string(), u"--svg", (dir_ / "old_other_name.txt").u16string()}, "--svg and --out",
+       (dir_ / "old_other_name.txt").u16string()},
+      {{u"--out", answer, u"--svg", exchange_path}, "--svg and the host's JWC_TEMP.TXT", exchange_path},
+      {{u"--settings", settings.u16string(), u"--out", settings.u16string()}, "--out and --settings", settings.u16string()},
+      {{u"--settings", settings.u16string(), u"--svg", settings.u16string()}, "--svg and --settings", settings.u16string()},
+  };
+  for (const auto& c : cases) {
+    CliArgs args = {u"--dir", dir(), u"--set", u"CheckBox7=1"};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const CliResult result = RunCli(RunRunCommand, args);
+    EXPECT_EQ(result.exit_code, 1) << c.named;
+    EXPECT_EQ(result.err, "ruvodim-cli run: " + c.named + " name the same file, " + Utf16ToUtf8(c.path) +
+                              "; nothing was written\n");
+    EXPECT_EQ(ReadBytes(exchange()), host_bytes_) << c.named;
+    EXPECT_EQ(ReadBytes(settings), settings_bytes) << c.named;
+    EXPECT_EQ(ReadBytes(old_answer), "an older answer") << c.named;
+    EXPECT_FALSE(std::filesystem::exists(answer)) << c.named;
+  }
+#ifdef _WIN32
+  // Windows names files in any case of letters.
+  const std::u16string upper = (dir_ / "A.TXT").u16string();
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", answer, u"--svg", upper}).exit_code, 1);
+#endif
+  // The host's file named as the answer is the answer itself.
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", exchange_path}).exit_code, 0);
+  EXPECT_NE(ReadBytes(exchange()), host_bytes_);
+}
+
 // A run killed while it saved left its temporary file beside JWC_TEMP.TXT; the next run
 // removes it before it reads, and leaves that of a run still going on.
 TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
