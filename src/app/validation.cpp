@@ -36,10 +36,6 @@ constexpr NumberBox kPitch{&DialogValues::Edit10, ControlId::Edit10, u"寸法線
 constexpr NumberBox kTextDistance{&DialogValues::Edit4, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい",
                                   u"数値を半角で入力して下さい（図寸mm、マイナスも可）"};
 
-// The second line when the number is in range but too large at the drawing's scale.
-constexpr std::u16string_view kTooLargeAtScale =
-    u"縮尺を掛けると大きすぎて作図できません。もっと小さい数値を入力して下さい";
-
 ValidationFailure Fail(const NumberBox& box, std::u16string_view second_line) {
   std::u16string message(box.first_line);
   message += u'\n';
@@ -99,10 +95,12 @@ std::optional<ValidationFailure> ValidateForOk(const DialogValues& v, const OkCo
   if (context.source == PointSource::kSelection && !TakesAPointKind(v)) {
     return Fail(ControlId::CheckBox5, kNoPointKindMessage);
   }
-  // A number that overflows at the drawing's scale cannot be drawn: the box is named as its
-  // own check names it, rather than the run refusing after the dialog has closed.
+  // A number that overflows at the drawing's scale cannot be drawn, rather than the run
+  // refusing after the dialog has closed. The box's value passed its own range, so its own
+  // message would blame the wrong thing: the too-large message names the scale, and the
+  // focus shows the box.
   for (const NumberBox* box : kScaledBoxes) {
-    if (!std::isfinite(DialogNumberOrZero(v.*box->text) * context.scale)) return Fail(*box, kTooLargeAtScale);
+    if (!std::isfinite(DialogNumberOrZero(v.*box->text) * context.scale)) return Fail(box->control, kTooLargeMessage);
   }
   return std::nullopt;
 }

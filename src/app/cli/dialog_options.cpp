@@ -41,8 +41,9 @@ DialogOptionRead ReadDialogOption(const CliArgs& args, std::size_t& i, DialogOpt
   } else if (arg == u"--settings" && has_value) {
     read.taken = true;
     const std::u16string& path = args[++i];
+    options.settings_files.push_back(path);
     if (const ReadFailure failure = LoadSettings(path, options.values); failure != ReadFailure::kNone) {
-      read.problem = "cannot read " + Utf16ToUtf8(path) + " (" + WhyNotRead(failure) + ")";
+      read.problem = "cannot read " + Utf16ToUtf8(path) + " (" + WhyNotRead(failure, ReadFileKind::kSettings) + ")";
       read.show_usage = false;
     }
   } else if (arg == u"--set" && has_value) {

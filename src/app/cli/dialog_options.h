@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/cli/commands.h"
 #include "app/dialog_values.h"
@@ -13,6 +14,7 @@
 struct DialogOptions {
   DialogValues values;  // the dialog's defaults until the options change them
   PointSource source = PointSource::kSelection;
+  std::vector<std::u16string> settings_files;  // every --settings file read
 };
 
 // What became of the argument at args[i].
