@@ -139,6 +139,10 @@ void PreviewPane::SetSelectionScene(std::shared_ptr<const Scene> selection) {
 
 void PreviewPane::ShowPane(const PaneContent& content) {
   content_ = content;
+  // What the pane says is its window's text too, for screen readers and tests: the message,
+  // if any, then the foot line.
+  const std::u16string said = content.message.empty() ? content.foot_line : content.message + u"\n" + content.foot_line;
+  SetWindowTextW(window_, ToWide(said).c_str());
   if (content.fit) {
     wants_fit_ = true;
     Fit();
