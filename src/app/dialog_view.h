@@ -16,8 +16,11 @@ enum class MessageIcon {
   kQuestion,  // the run's message when too few points remain
 };
 
+// A window's top left corner. Between the controller and the view it is in the settings
+// file's units, screen pixels as a program without DPI awareness sees them (96 DPI of the
+// system scale; the Win32 window converts); window_placement.h takes screen pixels.
 struct WindowPosition {
-  int left = 0;  // screen pixels
+  int left = 0;
   int top = 0;
 };
 

@@ -3,6 +3,11 @@
 //
 //   e2e-probe wait-dialog MS          the dialog is up and active; prints its frame "left top
 //                                     width height" and its client area "width height"
+//   e2e-probe frame                   prints the dialog's frame and client area as wait-dialog
+//   e2e-probe layout                  prints every control of the dialog, its place, its font
+//                                     and the room its text needs and has (probe_hook.h)
+//   e2e-probe dpi-changed DPI         sends the dialog WM_DPICHANGED for DPI, as Windows does
+//                                     when it comes to a monitor of that DPI
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
 //   e2e-probe answer-message          presses OK in the message box and waits until it is gone
@@ -56,6 +61,7 @@
 
 #include "platform/win32_text.h"
 #include "probe_controls.h"
+#include "probe_hook.h"
 #include "util/number_text.h"
 #include "util/utf.h"
 
@@ -190,6 +196,16 @@ std::wstring IconKindOf(HWND box) {
   return best;
 }
 
+// The dialog's frame "left top width height" and its client area "width height".
+std::wstring FrameOf(HWND dialog) {
+  RECT frame{}, client{};
+  GetWindowRect(dialog, &frame);
+  GetClientRect(dialog, &client);
+  return std::to_wstring(frame.left) + L" " + std::to_wstring(frame.top) + L" " + std::to_wstring(frame.right - frame.left) +
+         L" " + std::to_wstring(frame.bottom - frame.top) + L" " + std::to_wstring(client.right) + L" " +
+         std::to_wstring(client.bottom);
+}
+
 template <class Find>
 HWND WaitFor(Find find, int milliseconds) {
   for (int waited = 0;; waited += 50) {
@@ -304,13 +320,29 @@ int Run(const std::vector<std::wstring>& args) {
       SetForegroundWindow(dialog);
       if (WaitFor(active, 5000) == nullptr) return kExitTimeout;
     }
-    RECT frame{}, client{};
-    GetWindowRect(dialog, &frame);
-    GetClientRect(dialog, &client);
-    Print(std::to_wstring(frame.left) + L" " + std::to_wstring(frame.top) + L" " + std::to_wstring(frame.right - frame.left) +
-          L" " + std::to_wstring(frame.bottom - frame.top) + L" " + std::to_wstring(client.right) + L" " +
-          std::to_wstring(client.bottom));
+    Print(FrameOf(dialog));
     return 0;
+  }
+  if (verb == L"frame" && args.size() == 1) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    Print(FrameOf(dialog));
+    return 0;
+  }
+  if (verb == L"layout" && args.size() == 1) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    const auto layout = DialogLayout(dialog);
+    if (!layout) return kExitTimeout;
+    std::wstring_view lines = *layout;
+    if (!lines.empty() && lines.back() == L'\n') lines.remove_suffix(1);
+    Print(lines);
+    return 0;
+  }
+  if (verb == L"dpi-changed" && args.size() == 2) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    return ChangeDpi(dialog, Number(args[1])) ? 0 : kExitTimeout;
   }
   if (verb == L"wait-message" && args.size() == 2) {
     HWND box = WaitFor(FindMessageBox, Number(args[1]));

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "app/dialog_values.h"
-#include "ime_hook.h"
 #include "platform/win32_text.h"
 
 namespace {
-
-constexpr int kRadioGroupStride = 10;
 
 std::optional<int> RadioGroupIndex(std::wstring_view name) {
   if (name == L"RadioGroup1") return 0;
@@ -64,14 +61,7 @@ HWND FocusOfThread(HWND dialog) {
   return thread.hwndFocus;
 }
 
-// The hook library lies beside the probe.
-std::wstring HookLibraryPath() {
-  wchar_t buffer[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
-  std::wstring path(buffer, length);
-  path.erase(path.find_last_of(L"\\/") + 1);
-  return path + L"e2e-ime-hook.dll";
-}
+}  // namespace
 
 std::wstring ItemName(int item) {
   if (item == IDOK) return L"Button1";
@@ -83,8 +73,6 @@ std::wstring ItemName(int item) {
   if (control < 0 || control > static_cast<int>(ControlId::CheckBox9)) return L"?";
   return ToWide(ControlName(static_cast<ControlId>(control)));
 }
-
-}  // namespace
 
 HWND ControlWindow(HWND dialog, std::wstring_view name) {
   if (name == L"Button1") return GetDlgItem(dialog, IDOK);
@@ -148,35 +136,6 @@ bool ClearRadioGroup(HWND dialog, std::wstring_view name) {
   if (!group) return false;
   for (HWND button : RadioButtons(dialog, *group)) SendMessageW(button, BM_SETCHECK, BST_UNCHECKED, 0);
   return true;
-}
-
-std::optional<std::wstring> InputMethodOfFocus(HWND dialog, bool switch_on) {
-  HMODULE library = LoadLibraryW(HookLibraryPath().c_str());
-  if (library == nullptr) return std::nullopt;
-  const auto procedure = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library, kImeHookProc)));
-  HHOOK hook = procedure == nullptr ? nullptr
-                                    : SetWindowsHookExW(WH_GETMESSAGE, procedure, library,
-                                                        GetWindowThreadProcessId(dialog, nullptr));
-  std::optional<std::wstring> answer;
-  if (hook != nullptr) {
-    HWND mailbox = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    const UINT query = RegisterWindowMessageW(kImeQuery);
-    const UINT reply = RegisterWindowMessageW(kImeReply);
-    PostMessageW(dialog, query, reinterpret_cast<WPARAM>(mailbox), switch_on ? 1 : 0);
-    for (int waited = 0; waited < 5000 && !answer; waited += 20) {
-      MSG message{};
-      while (!answer && PeekMessageW(&message, mailbox, 0, 0, PM_REMOVE)) {
-        if (message.message != reply) continue;
-        const wchar_t* state = message.wParam == kImeOpen ? L"open" : message.wParam == kImeClosed ? L"closed" : L"off";
-        answer = ItemName(static_cast<int>(message.lParam)) + L" " + state;
-      }
-      if (!answer) Sleep(20);
-    }
-    DestroyWindow(mailbox);
-    UnhookWindowsHookEx(hook);
-  }
-  FreeLibrary(library);
-  return answer;
 }
 
 std::wstring FocusName(HWND dialog) { return ItemName(GetDlgCtrlID(FocusOfThread(dialog))); }

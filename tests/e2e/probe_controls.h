@@ -1,6 +1,5 @@
 // The dialog's controls as e2e-probe.exe reaches them from another process: found by their
-// names in the dialog, read, focused and typed into as the keyboard types, and asked about
-// their input method.
+// names in the dialog, read, focused and typed into as the keyboard types.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +10,8 @@
 
 inline constexpr int kFirstControlItem = 1000;  // the dialog's item of ControlId 0
 inline constexpr int kFirstRadioItem = 2000;    // its radio buttons: 2000 + 10 * group + item
+inline constexpr int kRadioGroupStride = 10;
+inline constexpr int kStatusItem = 3000;        // LabelM
 
 // The window of a control named as in the dialog ("Edit1", "Button1" for OK, "Button2"
 // for Cancel); a radio group is its checked button, or its first when none is checked.
@@ -34,11 +35,9 @@ std::wstring TypeInto(HWND edit, std::wstring_view text);
 // group has a selection.
 bool ClearRadioGroup(HWND dialog, std::wstring_view name);
 
-// The input method of the control that has the focus, seen inside the dialog's thread:
-// "off" (no input context), "closed" or "open", after the control's name. With
-// `switch_on` the input method is switched on first, as the user's key for it does.
-// nullopt when the dialog's thread gave no answer within five seconds.
-std::optional<std::wstring> InputMethodOfFocus(HWND dialog, bool switch_on);
+// The name of the control with the dialog item identifier `item`: a control name,
+// "Button1" (OK), "Button2" (Cancel), "RadioGroupN" for any of a group's buttons, or "?".
+std::wstring ItemName(int item);
 
 // The name of the dialog's control that has the focus: a control name, "Button1" (OK),
 // "Button2" (Cancel) or "?".

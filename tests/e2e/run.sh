@@ -4,11 +4,12 @@
 # gives them (through e2e-probe.exe), and the files compared byte for byte afterwards.
 #
 #   tests/e2e/run.sh [BUILD_DIR]   (default build/windows, where ruvodim.exe, ruvodim-cli.exe,
-#                                   e2e-probe.exe and its e2e-ime-hook.dll are built)
+#                                   e2e-probe.exe and its e2e-dialog-hook.dll are built)
 #
 # Every wait is bounded and a program that hangs is killed. Wine runs in a prefix of its own
-# under BUILD_DIR/e2e (wine_desktop.sh). The dialog's screenshot is left in
-# BUILD_DIR/e2e/dialog.png.
+# under BUILD_DIR/e2e (wine_desktop.sh), at 96 DPI but for the cases of other display scales,
+# which come last. The dialog's screenshot is left in BUILD_DIR/e2e/dialog.png, and one at
+# each display scale in BUILD_DIR/e2e/dialog-DPI.png.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,28 +18,54 @@ build=$(cd "${1:-$root/build/windows}" && pwd)
 # An X server of our own, so the run neither needs nor disturbs a desktop that may be there.
 if [ -z "${RUVODIM_E2E_XVFB:-}" ]; then
   export RUVODIM_E2E_XVFB=1
-  exec timeout -k 10 280 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  # The screen holds the desktop at 200 % (192 DPI).
+  exec timeout -k 10 480 xvfb-run -a -s "-screen 0 2048x1536x24" "$0" "$build"
 fi
 
 exe=$build/src/app/win32/ruvodim.exe
 cli=$build/src/app/cli/ruvodim-cli.exe
 probe_exe=$build/tests/e2e-probe.exe
-ime_hook=$build/tests/e2e-ime-hook.dll
+dialog_hook=$build/tests/e2e-dialog-hook.dll
 planted_dll=$build/tests/ruvodim-planted.dll
 hold_file=$build/tests/hold-file.exe
 data=$root/tests/data/program
 work=$build/e2e
-for file in "$exe" "$cli" "$probe_exe" "$ime_hook" "$planted_dll" "$hold_file"; do
+for file in "$exe" "$cli" "$probe_exe" "$dialog_hook" "$planted_dll" "$hold_file"; do
   [ -f "$file" ] || { echo "e2e: $file is missing: build the windows preset first" >&2; exit 1; }
 done
 
 started=$SECONDS
 . "$root/tests/e2e/wine_desktop.sh"
-use_wine_desktop "$work/prefix"
-trap 'wineserver -k 2>/dev/null || true' EXIT
 # The virtual desktop closes some seconds after its last window; a program started at that
 # moment can lose its window. A tiny window of the probe keeps the desktop up throughout.
-timeout 600 wine "$probe_exe" hold &
+screen_dpi=""
+use_screen_dpi() {  # use_screen_dpi DPI: Wine's screen at DPI, its desktop up
+  [ "$screen_dpi" = "$1" ] && return
+  if [ -n "$screen_dpi" ]; then
+    local program
+    for program in "$probe_session" "$desktop_holder"; do
+      [ -n "$program" ] && kill "$program" 2>/dev/null
+      [ -n "$program" ] && wait "$program" 2>/dev/null
+    done
+    wineserver -k 2>/dev/null || true
+  fi
+  use_wine_desktop "$work/prefix" "$1"
+  timeout 600 wine "$probe_exe" hold &
+  desktop_holder=$!
+  screen_dpi=$1
+  # Wine moves the pointer (for the probe's clicks) only once it has seen it over one of its
+  # windows: once the desktop is up, the pointer is moved onto it, where it starts on a
+  # screen of 1024 x 768.
+  local tenths
+  for ((tenths = 0; tenths < 100; tenths++)); do
+    xwininfo -root -tree 2>/dev/null | grep -q 'Wine desktop' && break
+    sleep 0.1
+  done
+  xdotool mousemove 500 380 mousemove 512 384
+}
+probe_session=""
+use_screen_dpi 96
+trap 'wineserver -k 2>/dev/null || true' EXIT
 
 # From here on a failing step is counted, not fatal.
 set +e
@@ -60,7 +87,6 @@ fail() {
 # would take half a second: a command goes to its input, its answer comes back ending in a
 # line "exit CODE". A session that gives no answer within 45 s is ended; the next case
 # starts a new one.
-probe_session=""
 start_probe_session() {
   coproc PROBE_SESSION { exec timeout -k 2 600 wine "$probe_exe" session; }
   probe_session=$PROBE_SESSION_PID
@@ -81,11 +107,15 @@ probe() {
 }
 
 # A folder as the host leaves it: the program and its exchange file.
-new_case() {
+ensure_probe_session() {
   if ! probe_session_up; then
     [ -n "$probe_session" ] && wait "$probe_session" 2>/dev/null
     start_probe_session
   fi
+}
+
+new_case() {
+  ensure_probe_session
   case_name=$1
   case_failures=0
   case_dir=$work/cases/$1
@@ -657,10 +687,112 @@ $(windows_path "$case_dir/ruvodim.dat")"
   expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
 }
 
+# ---- The dialog at today's display scales: at 96, 120, 144 and 192 DPI (Wine's LogPixels)
+# every control has its place and font of the form times DPI / 96, no text has less room than
+# it needs (no less than at 96 DPI, where the memo's longest line already scrolls), and no
+# two controls overlap that did not at 96 DPI (check_layout.awk). A picture of each scale is
+# kept as e2e/dialog-DPI.png. The window's client area is the form's 494 x 503 times the
+# scale.
+scaled() { echo $((($1 * $2 + 48) / 96)); }  # scaled VALUE DPI: MulDiv(VALUE, DPI, 96)
+
+check_layout() {  # check_layout DPI LAYOUT_FILE LAYOUT_AT_96
+  local faults
+  faults=$(awk -F'|' -v dpi="$1" -f "$root/tests/e2e/check_layout.awk" "$root/tests/e2e/form_layout.txt" "$3" "$2")
+  [ -z "$faults" ] || fail "at $1 DPI: ${faults//$'\n'/; }"
+}
+
+check_client_area() {  # check_client_area DPI CLIENT_WIDTH CLIENT_HEIGHT
+  local want="$(scaled 494 "$1") x $(scaled 503 "$1")"
+  [ "$2 x $3" = "$want" ] || fail "at $1 DPI the client area is $2 x $3, not $want"
+}
+
+case_scales() {
+  local dpi left top width height client_width client_height
+  new_case scales two_lines_three_indicated.txt
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  for dpi in 96 120 144 192; do
+    use_screen_dpi "$dpi"
+    ensure_probe_session
+    start_dialog || return
+    read -r left top width height client_width client_height <<< "$dialog_place"
+    check_client_area "$dpi" "$client_width" "$client_height"
+    sleep 1  # the window finishes painting before its picture is taken
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/dialog-$dpi.png" ||
+      fail "no screenshot at $dpi DPI"
+    if probe layout > "$case_dir/layout-$dpi.txt"; then
+      check_layout "$dpi" "$case_dir/layout-$dpi.txt" "$case_dir/layout-96.txt"
+    else
+      fail "no layout at $dpi DPI"
+    fi
+    probe key Escape
+    wait_program_end
+  done
+}
+
+# ---- The window moved to a monitor of another scale (WM_DPICHANGED, which Wine never sends
+# itself: the dialog's own thread sends it): at the rectangle suggested, laid out and with its
+# fonts at the new scale, and back at 96 DPI exactly as it opened.
+case_dpi_changed() {
+  use_screen_dpi 96
+  new_case dpi_changed two_lines_three_indicated.txt
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  keep_originals
+  start_dialog || return
+  probe layout > "$case_dir/layout-opened.txt" || fail "no layout"
+  local left top _ client_width client_height
+  probe dpi-changed 144 || fail "the dialog did not answer WM_DPICHANGED"
+  read -r left top _ _ client_width client_height <<< "$(probe frame)"
+  [ "$left $top" = "50 50" ] || fail "after the change to 144 DPI the window is at $left, $top"
+  check_client_area 144 "$client_width" "$client_height"
+  probe layout > "$case_dir/layout-144.txt" && check_layout 144 "$case_dir/layout-144.txt" "$case_dir/layout-opened.txt"
+  probe dpi-changed 96 || fail "the dialog did not answer WM_DPICHANGED"
+  read -r left top _ _ client_width client_height <<< "$(probe frame)"
+  check_client_area 96 "$client_width" "$client_height"
+  probe layout > "$case_dir/layout-96.txt"
+  cmp -s "$case_dir/layout-96.txt" "$case_dir/layout-opened.txt" ||
+    fail "back at 96 DPI the layout differs from the one the dialog opened with"
+  probe key Escape
+  wait_program_end
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+}
+
+# ---- The saved position keeps its meaning at 144 DPI: it is in 96-DPI units of the system
+# scale, as a program that knows nothing of DPI sees the screen. (50, 50) opens the window at
+# (75, 75) screen pixels, and OK without moving it saves (50, 50) again. A place whose title
+# bar would be out of reach on the screen (1000, 100: 1500, 150 in a work area 1536 wide) is
+# moved into the work area by its screen pixels.
+case_saved_position_144() {
+  use_screen_dpi 144
+  new_case saved_position_144 two_lines_three_indicated.txt
+  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  expected_answer > "$case_dir/expected.answer"
+  cp "$case_dir/ruvodim.dat" "$case_dir/expected.settings"
+  start_dialog || return
+  local left top width height work_left work_top work_right work_bottom
+  read -r left top _ <<< "$dialog_place"
+  [ "$left $top" = "75 75" ] || fail "(50, 50) opened the window at $left, $top"
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+
+  settings_at 1000 100 > "$case_dir/ruvodim.dat"
+  keep_originals
+  start_dialog || return
+  read -r left top width height _ <<< "$dialog_place"
+  read -r work_left work_top work_right work_bottom <<< "$(probe work-area)"
+  [ "$((left + width)) $top" = "$work_right 150" ] ||
+    fail "(1000, 100) opened the window at $left, $top, not against the right edge of the work area at 150"
+  probe key Escape
+  wait_program_end
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+}
+
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
   no_point_kind no_point_kind_indicated validations placement_far placement_negative placement_hanging \
-  dlls_beside_the_program answer_held settings_held exchange_missing exchange_held settings_held_at_start; do
+  dlls_beside_the_program answer_held settings_held exchange_missing exchange_held settings_held_at_start \
+  scales dpi_changed saved_position_144; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

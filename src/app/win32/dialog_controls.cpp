@@ -11,42 +11,38 @@
 
 namespace {
 
-// Left, top, width and height in client pixels, as the form gives them.
-struct Place {
-  int left, top, width, height;
-};
-
 constexpr int kFirstControlItem = 1000;
 constexpr int kFirstRadioItem = 2000;
 constexpr int kStatusItem = 3000;
 
 // Panel2 holds the buttons below Panel1; positions on it are relative to its top.
-constexpr int kPanel2Top = 462;
+constexpr int kPanel2Top = kPanel2.top;
 // GroupBox1's check boxes are placed relative to the group box.
 constexpr int kGroupBox1Left = 160;
 constexpr int kGroupBox1Top = 376;
 
-constexpr int kListDropHeight = 260;  // the open list below a drop-down list
+constexpr int kListDropHeight = 260;  // a drop-down list with its open list below it
+constexpr int kListFrameAt96 = 6;     // what a closed list is higher than its selection field
 
+// Makes the controls and notes each one's place in the form; LayOutDialogControls puts
+// them there.
 class ControlFactory {
  public:
-  ControlFactory(HWND dialog, HFONT font, DialogControls& controls)
-      : dialog_(dialog), font_(font), controls_(controls) {}
+  ControlFactory(HWND dialog, int form_text_height, DialogControls& controls)
+      : dialog_(dialog), form_text_height_(form_text_height), controls_(controls) {}
 
   HWND Make(const wchar_t* window_class, std::wstring_view text, DWORD style, DWORD ex_style, int item, Place at,
-            HFONT font = nullptr) {
-    HWND control = CreateWindowExW(ex_style, window_class, std::wstring(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-                                   at.left, at.top, at.width, at.height, dialog_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(item)), GetModuleHandleW(nullptr),
-                                   nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font != nullptr ? font : font_), FALSE);
+            PlaceKind kind = PlaceKind::kFixed, ControlFont font = ControlFont::kMain) {
+    HWND control = CreateWindowExW(ex_style, window_class, std::wstring(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
+                                   0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item)),
+                                   GetModuleHandleW(nullptr), nullptr);
+    controls_.placed.push_back({control, at, kind, font});
     return control;
   }
 
   // A label sizes itself to its text, as the form's labels do.
-  void Label(std::wstring_view text, int left, int top, HFONT font = nullptr) {
-    const SIZE size = TextSize(text, font != nullptr ? font : font_);
-    Make(L"STATIC", text, SS_LEFT | SS_NOPREFIX, 0, -1, {left, top, size.cx, size.cy}, font);
+  void Label(std::wstring_view text, int left, int top, ControlFont font = ControlFont::kMain) {
+    Make(L"STATIC", text, SS_LEFT | SS_NOPREFIX, 0, -1, {left, top, 0, 0}, PlaceKind::kSelfSized, font);
   }
 
   void DropDownList(ControlId id, Place at, std::initializer_list<std::wstring_view> items, int selected) {
@@ -56,15 +52,13 @@ class ControlFactory {
   // items: wide or UTF-16 texts.
   template <class Items>
   void DropDownList(ControlId id, Place at, const Items& items, int selected) {
-    HWND list = Make(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0, ControlItemId(id),
-                     {at.left, at.top, at.width, kListDropHeight});
+    HWND list = Make(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0, ControlItemId(id), at,
+                     PlaceKind::kDropDownList);
     for (const auto& item : items) {
       const std::wstring text(item.begin(), item.end());
       SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-    // The closed list is as high as the form has it.
-    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), at.height - 6);
     ImmAssociateContext(list, nullptr);
     controls_.by_id[ControlIndex(id)] = list;
   }
@@ -92,10 +86,9 @@ class ControlFactory {
     const int count = static_cast<int>(items.size());
     const int per_column = (count + columns - 1) / columns;
     const int button_width = (at.width - 10) / columns;
-    const int text_height = TextHeight();
-    const int room = at.height - text_height - 5;
+    const int room = at.height - form_text_height_ - 5;
     const int button_height = room / per_column;
-    const int top_margin = text_height + 1 + (room % per_column) / 2;
+    const int top_margin = form_text_height_ + 1 + (room % per_column) / 2;
     int i = 0;
     for (std::wstring_view item : items) {
       const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
@@ -119,30 +112,65 @@ class ControlFactory {
   }
 
  private:
-  SIZE TextSize(std::wstring_view text, HFONT font) const {
-    SIZE size{};
-    HDC dc = GetDC(dialog_);
-    HGDIOBJ old = SelectObject(dc, font);
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(dialog_, dc);
-    return size;
-  }
-
-  int TextHeight() const {
-    TEXTMETRICW metrics{};
-    HDC dc = GetDC(dialog_);
-    HGDIOBJ old = SelectObject(dc, font_);
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(dialog_, dc);
-    return metrics.tmHeight;
-  }
-
   HWND dialog_;
-  HFONT font_;
+  int form_text_height_;
   DialogControls& controls_;
 };
+
+SIZE TextSize(HWND window, HFONT font) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  SIZE size{};
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, font);
+  GetTextExtentPoint32W(dc, text.data(), copied > 0 ? copied : 0, &size);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return size;
+}
+
+void SetFieldHeight(HWND list, int height) {
+  SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+}
+
+int ClosedHeight(HWND list) {
+  RECT closed{};
+  GetWindowRect(list, &closed);
+  return closed.bottom - closed.top;
+}
+
+void Put(HWND window, const Place& at) {
+  SetWindowPos(window, nullptr, at.left, at.top, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The font first: a drop-down list sets its height anew from the font it is given.
+void LayOut(const PlacedControl& control, const DpiScaling& scaling, HFONT font) {
+  SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  const Place at = scaling.Scale(control.form);
+  switch (control.kind) {
+    case PlaceKind::kFixed:
+      Put(control.window, at);
+      break;
+    case PlaceKind::kSelfSized: {
+      const SIZE size = TextSize(control.window, font);
+      Put(control.window, {at.left, at.top, size.cx, size.cy});
+      break;
+    }
+    case PlaceKind::kDropDownList: {
+      // The closed list is its selection field and the frame around it. The field is made
+      // as high as the form's list less the frame it has at 96 DPI, and once more by what
+      // the closed list then still differs at this scale. The window's height given
+      // afterwards is the closed and the open list together.
+      const int field = at.height - kListFrameAt96;
+      SetFieldHeight(control.window, field);
+      const int closed = ClosedHeight(control.window);
+      if (closed != at.height) SetFieldHeight(control.window, field + at.height - closed);
+      Put(control.window, {at.left, at.top, at.width, scaling.Scale(kListDropHeight)});
+      break;
+    }
+  }
+}
 
 constexpr std::wstring_view kMemoText =
     L"◇並列寸法線の設定は\r\n"
@@ -162,11 +190,11 @@ constexpr std::wstring_view kMemoText =
     L"　実行を行う必要がある\r\n"
     L"　場合があります。";
 
-void CreateLabels(ControlFactory& make, HFONT label15_font) {
+void CreateLabels(ControlFactory& make) {
   make.Label(L"始点", 8, 8);
   make.Label(L"終点", 8, 32);
   make.Label(L"寸法値の文字種", 136, 8);
-  make.Label(L"（線矢印）", 8, 52, label15_font);
+  make.Label(L"（線矢印）", 8, 52, ControlFont::kLabel15);
   make.Label(L"長さ", 8, 69);
   make.Label(L"図寸mm", 84, 69);
   make.Label(L"角度", 8, 92);
@@ -193,15 +221,15 @@ void CreateLabels(ControlFactory& make, HFONT label15_font) {
 
 int ControlItemId(ControlId id) { return kFirstControlItem + static_cast<int>(id); }
 
-DialogControls CreateDialogControls(HWND dialog, HFONT font, HFONT label15_font) {
+DialogControls CreateDialogControls(HWND dialog, int form_text_height) {
   DialogControls controls;
-  ControlFactory make(dialog, font, controls);
+  ControlFactory make(dialog, form_text_height, controls);
   using Ime = ControlFactory::Ime;
 
   // The memo comes first in the tab order but takes no tab stop.
   controls.memo = make.Make(WC_EDITW, kMemoText, ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_VSCROLL,
                             WS_EX_CLIENTEDGE, -1, {312, 0, 177, 225});
-  CreateLabels(make, label15_font);
+  CreateLabels(make);
 
   make.DropDownList(ControlId::ComboBox1, {48, 4, 81, 24}, kEndMarkerItemTexts, 0);
   make.DropDownList(ControlId::ComboBox2, {48, 28, 81, 24}, kEndMarkerItemTexts, 0);
@@ -244,4 +272,10 @@ DialogControls CreateDialogControls(HWND dialog, HFONT font, HFONT label15_font)
   make.Make(WC_BUTTONW, L"キャンセル (&N)", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, IDCANCEL,
             {100, kPanel2Top + 4, 130, 35});
   return controls;
+}
+
+void LayOutDialogControls(const DialogControls& controls, const DpiScaling& scaling, const DialogFonts& fonts) {
+  for (const PlacedControl& control : controls.placed) {
+    LayOut(control, scaling, control.font == ControlFont::kLabel15 ? fonts.Label15() : fonts.Main());
+  }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/win32/dpi_calls.h"
 #include "app/window_placement.h"
 #include "platform/win32_text.h"
 
@@ -84,6 +85,10 @@ std::u16string WindowText(HWND window) {
   return FromWide(text);
 }
 
+RECT RectOf(const Place& place) {
+  return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
 bool IsChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void SetChecked(HWND button, bool checked) {
@@ -96,8 +101,7 @@ DialogWindow::DialogWindow(std::u16string executable_path, PointSource source)
     : form_(*this, std::move(executable_path), source) {}
 
 DialogWindow::~DialogWindow() {
-  for (HGDIOBJ object : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(label15_font_),
-                         static_cast<HGDIOBJ>(background_brush_), static_cast<HGDIOBJ>(memo_brush_)}) {
+  for (HGDIOBJ object : {static_cast<HGDIOBJ>(background_brush_), static_cast<HGDIOBJ>(memo_brush_)}) {
     if (object != nullptr) DeleteObject(object);
   }
   if (large_icon_ != nullptr) DestroyIcon(large_icon_);
@@ -150,6 +154,10 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       OnClose();
       return TRUE;
+    case WM_DPICHANGED:
+      // The DPI from wParam, not asked of the window, so that a test can send the message.
+      if (lparam != 0) OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return TRUE;
     case WM_PAINT:
       OnPaint();
       return TRUE;
@@ -165,26 +173,14 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void DialogWindow::OnInit(HWND window) {
   window_ = window;
-  font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-  label15_font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
+  scaling_ = DpiScaling(WindowDpi(window_));
+  system_scaling_ = DpiScaling(SystemDpi());
+  fonts_ = DialogFonts(scaling_);
   background_brush_ = CreateSolidBrush(kMoneyGreen);
   memo_brush_ = CreateSolidBrush(kMemoBlue);
-
-  large_icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  small_icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
-
-  RECT frame = {0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-
-  controls_ = CreateDialogControls(window_, font_, label15_font_);
+  controls_ = CreateDialogControls(window_, FormTextHeight(window_));
+  KeepDialogManagerFromRescaling(window_);
+  LayOut();
   SendMessageW(window_, DM_SETDEFID, IDOK, 0);
   if (!form_.FormShow()) {
     // The host's file could not be read and the drafter has been told: the dialog ends
@@ -194,6 +190,54 @@ void DialogWindow::OnInit(HWND window) {
     return;
   }
   SetFocus(Control(ControlId::ComboBox1));
+}
+
+// The window came to a monitor of another DPI: the rectangle the system suggests, new fonts
+// and icons, and the whole layout again from the form's places.
+void DialogWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  scaling_ = DpiScaling(dpi);
+  DialogFonts fonts(scaling_);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LoadIcons();
+  FitClientArea();
+  LayOutDialogControls(controls_, scaling_, fonts);
+  fonts_ = std::move(fonts);  // the old fonts go once no control uses them
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void DialogWindow::LayOut() {
+  LoadIcons();
+  FitClientArea();
+  LayOutDialogControls(controls_, scaling_, fonts_);
+}
+
+// The client area at the window's scale, within the frame the window has at its DPI.
+void DialogWindow::FitClientArea() {
+  const Place client = scaling_.Scale(kClientArea);
+  RECT frame{};
+  RECT inner{};
+  if (!GetWindowRect(window_, &frame) || !GetClientRect(window_, &inner)) return;
+  const int width = client.width + (frame.right - frame.left) - (inner.right - inner.left);
+  const int height = client.height + (frame.bottom - frame.top) - (inner.bottom - inner.top);
+  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window's icons in the sizes the system gives icons at the window's DPI.
+void DialogWindow::LoadIcons() {
+  const int dpi = scaling_.Dpi();
+  const auto load = [this, dpi](int width_metric, int height_metric) {
+    return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                         SystemMetricForDpi(width_metric, dpi), SystemMetricForDpi(height_metric, dpi), 0));
+  };
+  HICON large_icon = load(SM_CXICON, SM_CYICON);
+  HICON small_icon = load(SM_CXSMICON, SM_CYSMICON);
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon));
+  if (large_icon_ != nullptr) DestroyIcon(large_icon_);
+  if (small_icon_ != nullptr) DestroyIcon(small_icon_);
+  large_icon_ = large_icon;
+  small_icon_ = small_icon;
 }
 
 void DialogWindow::OnClose() {
@@ -211,8 +255,8 @@ void DialogWindow::OnClose() {
 void DialogWindow::OnPaint() {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(window_, &paint);
-  RECT panel1 = {0, 0, kClientWidth, 462};
-  RECT panel2 = {0, 462, kClientWidth, kClientHeight};
+  RECT panel1 = RectOf(scaling_.Scale(kPanel1));
+  RECT panel2 = RectOf(scaling_.Scale(kPanel2));
   DrawEdge(dc, &panel1, BDR_RAISEDINNER, BF_RECT);
   DrawEdge(dc, &panel2, BDR_RAISEDINNER, BF_RECT);
   EndPaint(window_, &paint);
@@ -291,11 +335,12 @@ WindowPosition DialogWindow::Position() const {
   } else {
     GetWindowRect(window_, &frame);
   }
-  return {frame.left, frame.top};
+  return {system_scaling_.Unscale(frame.left), system_scaling_.Unscale(frame.top)};
 }
 
 void DialogWindow::MoveTo(WindowPosition position) {
-  const WindowPosition place = ReachablePlace(position);
+  const WindowPosition on_screen = {system_scaling_.Scale(position.left), system_scaling_.Scale(position.top)};
+  const WindowPosition place = ReachablePlace(on_screen);
   SetWindowPos(window_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

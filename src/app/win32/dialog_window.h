@@ -1,6 +1,7 @@
 // The settings dialog on screen: a dialog window built in memory whose controls are placed
-// in pixels. It implements DialogView and hands every event to the program's controller;
-// nothing here decides anything.
+// in the form's pixels at the window's scale (its DpiScaling, made anew when the window
+// comes to a monitor of another DPI). It implements DialogView and hands every event to
+// the program's controller; nothing here decides anything.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,8 @@
 #include "app/dialog_view.h"
 #include "app/form1.h"
 #include "app/win32/dialog_controls.h"
+#include "app/win32/dialog_fonts.h"
+#include "app/win32/dpi_scaling.h"
 
 class DialogWindow final : public DialogView {
  public:
@@ -25,10 +28,14 @@ class DialogWindow final : public DialogView {
   void SetTextTypeItems(const std::vector<std::u16string>& items) override;
   DialogValues ReadValues() const override;
   void WriteValues(const DialogValues& values) override;
+  // The window's top left corner in 96-DPI units of the system scale: the screen as a
+  // program without DPI awareness sees it, which is what the settings file has always
+  // kept. Screen pixels are these times the system DPI / 96.
   WindowPosition Position() const override;
-  // Opens the window at `position` when its title bar can be taken hold of there;
-  // otherwise moves it into the nearest monitor's work area (the remembered values stay
-  // as they are until the next save, which stores where the window then is).
+  // Opens the window at `position` (in the units of Position) when its title bar can be
+  // taken hold of there; otherwise moves it into the nearest monitor's work area (the
+  // remembered values stay as they are until the next save, which stores where the window
+  // then is).
   void MoveTo(WindowPosition position) override;
   void Close() override;
   void ShowMessage(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override;
@@ -38,6 +45,10 @@ class DialogWindow final : public DialogView {
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void OnInit(HWND window);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void LayOut();
+  void FitClientArea();
+  void LoadIcons();
   void OnClose();
   void OnPaint();
   INT_PTR OnControlColour(HDC dc, HWND control);
@@ -49,8 +60,9 @@ class DialogWindow final : public DialogView {
   HINSTANCE instance_ = nullptr;
   HWND window_ = nullptr;
   DialogControls controls_;
-  HFONT font_ = nullptr;
-  HFONT label15_font_ = nullptr;
+  DpiScaling scaling_;         // the window's DPI: every place and font it lays out
+  DpiScaling system_scaling_;  // the system's: the saved position
+  DialogFonts fonts_;
   HBRUSH background_brush_ = nullptr;
   HBRUSH memo_brush_ = nullptr;
   HICON large_icon_ = nullptr;
