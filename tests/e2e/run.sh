@@ -221,7 +221,7 @@ case_enter_confirms() {
   local left top width height client_width client_height
   read -r left top width height client_width client_height <<< "$dialog_place"
   [ "$left $top" = "50 50" ] || fail "the window opened at $left, $top"
-  [ "$client_width x $client_height" = "494 x 503" ] || fail "the client area is $client_width x $client_height"
+  [ "$client_width x $client_height" = "894 x 503" ] || fail "the client area is $client_width x $client_height"
   sleep 1  # the window finishes painting before its picture is taken
   import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/dialog.png" || fail "no screenshot"
   probe move 123 87
@@ -255,7 +255,7 @@ leave_without_ok() {  # leave_without_ok NAME
   settings_at 60 70 > "$case_dir/ruvodim.dat"
   keep_originals
   start_dialog || return
-  probe move 200 150
+  probe move 100 150  # the whole window, close box included, on the 1024 pixels of the desktop
   case $1 in
     escape) probe key Escape ;;
     alt_n) probe key Alt+N ;;
@@ -691,8 +691,8 @@ $(windows_path "$case_dir/ruvodim.dat")"
 # every control has its place and font of the form times DPI / 96, no text has less room than
 # it needs (no less than at 96 DPI, where the memo's longest line already scrolls), and no
 # two controls overlap that did not at 96 DPI (check_layout.awk). A picture of each scale is
-# kept as e2e/dialog-DPI.png. The window's client area is the form's 494 x 503 times the
-# scale.
+# kept as e2e/dialog-DPI.png. The window's client area is the form's 494 x 503 with the
+# preview pane's 400 x 503 beside it, 894 x 503, times the scale.
 scaled() { echo $((($1 * $2 + 48) / 96)); }  # scaled VALUE DPI: MulDiv(VALUE, DPI, 96)
 
 check_layout() {  # check_layout DPI LAYOUT_FILE LAYOUT_AT_96
@@ -702,7 +702,7 @@ check_layout() {  # check_layout DPI LAYOUT_FILE LAYOUT_AT_96
 }
 
 check_client_area() {  # check_client_area DPI CLIENT_WIDTH CLIENT_HEIGHT
-  local want="$(scaled 494 "$1") x $(scaled 503 "$1")"
+  local want="$(scaled 894 "$1") x $(scaled 503 "$1")"
   [ "$2 x $3" = "$want" ] || fail "at $1 DPI the client area is $2 x $3, not $want"
 }
 

@@ -103,8 +103,8 @@ void PreviewPane::Create(HINSTANCE instance, HWND dialog) {
   pane_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   pane_class.lpszClassName = kPaneClass;
   RegisterClassExW(&pane_class);  // a second pane finds the class there
-  window_ = CreateWindowExW(0, kPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, dialog, nullptr,
-                            instance, this);
+  window_ = CreateWindowExW(0, kPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, dialog,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPreviewPaneItem)), instance, this);
   if (the_pane == nullptr) {
     the_pane = this;
     wheel_hook = SetWindowsHookExW(WH_GETMESSAGE, &WheelHook, nullptr, GetCurrentThreadId());
@@ -183,6 +183,8 @@ LRESULT PreviewPane::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(metrics_.font);
     case WM_PAINT:
       OnPaint();
       return 0;

@@ -16,6 +16,8 @@
 #include "app/win32/scene_painter.h"
 #include "preview/pane_view.h"
 
+// The pane's item in the dialog.
+inline constexpr int kPreviewPaneItem = 3100;
 // The dialog's message that the preview's worker posts.
 inline constexpr UINT kPreviewResultMessage = WM_APP + 1;
 // The dialog's timers of the preview.
