@@ -68,7 +68,8 @@ PreviewResult ComputePreview(const TJGdata& jg, const DialogValues& values, Poin
 }
 
 std::u16string TooFewPointsPaneMessage(PointSource source, int kept_points) {
-  std::u16string message = source == PointSource::kIndicatedPoints ? u"指示された計測点は" : u"取得できた計測点は";
+  std::u16string message =
+      source == PointSource::kIndicatedPoints ? u"指示された計測点は" : u"取得できた計測点は";
   message += IntToText(kept_points);
   message += u"点です。\n";
   message += kTooFewPointsMessage;

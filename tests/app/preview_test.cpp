@@ -27,6 +27,7 @@ struct PaneDialog {
     folder.PutExchange(fixture);
     if (values) folder.PutSettings(DialogSettings{50, 50, *values});
     host_wrote = Bytes(folder.Exchange());
+    settings_before = Bytes(folder.Settings());
     EXPECT_TRUE(form.FormShow());
   }
   ProgramFolder folder;
@@ -34,6 +35,7 @@ struct PaneDialog {
   FakePreviewView pane;
   TForm1 form;
   std::string host_wrote;
+  std::string settings_before;  // "(no file)" when there is none
 };
 
 // Hands the worker's posts to the controller, as the window's message loop does, until the
@@ -178,6 +180,8 @@ TEST(Preview, ThePaneSaysWhatOkWould) {
     EXPECT_EQ(dialog.pane.shown_before_selection, 0u) << row.what;
     EXPECT_FALSE(dialog.pane.TimerRuns(PreviewTimer::kBusy)) << row.what;
     // The preview writes nothing: neither the answer nor the settings before OK.
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote) << row.what;
+    EXPECT_EQ(Bytes(dialog.folder.Settings()), dialog.settings_before) << row.what;
     dialog.form.Button2Click();
     dialog.form.FormClose();
     EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote) << row.what;

@@ -130,7 +130,8 @@ std::optional<ProbeAnswer> WaitForLook(HWND pane, int ms, Wanted wanted) {
   }
   if (!look) return ProbeAnswer{kExitNoPane, L""};
   const int waited = static_cast<int>(Milliseconds() - start);
-  return ProbeAnswer{wanted(*look) ? 0 : kExitTimeout, L"waited " + std::to_wstring(waited) + L"\n" + Described(pane, *look)};
+  return ProbeAnswer{wanted(*look) ? 0 : kExitTimeout,
+                     L"waited " + std::to_wstring(waited) + L"\n" + Described(pane, *look)};
 }
 
 void SendCharacter(wchar_t character) {

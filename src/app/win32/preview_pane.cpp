@@ -328,7 +328,8 @@ void PreviewPane::DrawMessage(HDC dc, const RECT& picture) {
   const HGDIOBJ old_font = SelectObject(dc, metrics_.font);
   const int margin = metrics_.text_margin;
   RECT box{picture.left + 4 * margin, 0, picture.right - 4 * margin, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+            DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
   const int text_width = Width(box), text_height = Height(box);
   RECT frame{(picture.left + picture.right - text_width) / 2 - 2 * margin,
              (picture.top + picture.bottom - text_height) / 2 - 2 * margin,

@@ -85,7 +85,9 @@ ScenePainter::ScenePainter(Gdiplus::Graphics& graphics, const PaneView& view, fl
                            const PictureSizes& sizes, const PictureFont& font)
     : graphics_(graphics), view_(view), width_(width), height_(height), sizes_(sizes), font_(font) {}
 
-Gdiplus::PointF ScenePainter::At(ScenePoint p) const { return Float(view_.PixelX(p.x, width_), view_.PixelY(p.y, height_)); }
+Gdiplus::PointF ScenePainter::At(ScenePoint p) const {
+  return Float(view_.PixelX(p.x, width_), view_.PixelY(p.y, height_));
+}
 
 void ScenePainter::Layer(const SceneLayer& layer, const LayerColours& colours, float stroke) {
   for (const SceneGroup& group : layer.groups) {
