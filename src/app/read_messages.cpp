@@ -7,19 +7,30 @@
 namespace {
 
 // Why a file could not be read, as the drafter can act on it; the file's path follows.
-std::u16string_view Reason(ReadFailure failure) {
+// too_large names the bound of this kind of file.
+std::u16string_view Reason(ReadFailure failure, std::u16string_view too_large) {
   switch (failure) {
     case ReadFailure::kNotThere:
       return u"ファイルがありません。";
     case ReadFailure::kInUse:
       return kFileInUseReason;
     case ReadFailure::kNoAccess:
+      return u"読み取りの権限がありません。";
+    case ReadFailure::kNoAccessOrHeld:
       return u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。";
+    case ReadFailure::kNotAFile:
+      return u"ファイルではありません（パイプ、デバイス、フォルダなど）。";
+    case ReadFailure::kLinkNotFollowed:
+      return u"ほかのユーザーが置いたリンクのため、たどりませんでした。";
+    case ReadFailure::kTooLarge:
+      return too_large;
+    case ReadFailure::kOutOfMemory:
+      return u"メモリが足りないため、読み込めませんでした。";
     case ReadFailure::kNone:
     case ReadFailure::kOther:
       break;
   }
-  return u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。";
+  return u"ファイルを読み取れませんでした（読み取りのエラー）。";
 }
 
 // Why the host's file is most often not where the program looks for it.
@@ -38,10 +49,11 @@ std::u16string ExchangeNotReadMessage(const std::u16string& path, ReadFailure fa
     message += kMissingExchangeCauses;
     return message;
   }
-  return MessageWithReason(u"JWC_TEMP.TXT を読めませんでした。作図は行われません。", Reason(failure), path);
+  return MessageWithReason(u"JWC_TEMP.TXT を読めませんでした。作図は行われません。",
+                           Reason(failure, u"ファイルが大きすぎます（1 GiB を超えています）。"), path);
 }
 
 std::u16string SettingsNotReadMessage(const std::u16string& path, ReadFailure failure) {
   return MessageWithReason(u"設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。",
-                           Reason(failure), path);
+                           Reason(failure, u"設定ファイルとしては大きすぎます（1 MiB を超えています）。"), path);
 }

@@ -7,6 +7,8 @@ std::u16string_view Reason(SaveFailure failure) {
   switch (failure) {
     case SaveFailure::kFolderNotWritable:
       return u"このフォルダには書き込めません（書き込みの権限がありません）。";
+    case SaveFailure::kNoFolder:
+      return u"保存先のフォルダがありません。";
     case SaveFailure::kFileInUse:
       return kFileInUseReason;
     case SaveFailure::kFileReadOnly:
@@ -21,6 +23,9 @@ std::u16string_view Reason(SaveFailure failure) {
       return u"ほかのユーザーが置いたリンクのため、たどりませんでした。";
     case SaveFailure::kNoReader:
       return u"このパイプを読み取るプログラムがありません。";
+    case SaveFailure::kHardLinked:
+      return u"このファイルにはほかの名前（ハードリンク）もあり、置き換えるとそちらに古い内容が残るため、"
+             u"書き換えませんでした。";
     case SaveFailure::kNone:
     case SaveFailure::kOther:
       break;

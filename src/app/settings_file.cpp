@@ -121,7 +121,7 @@ ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& setting
 
 ReadFailure ReadSettingsFile(const std::u16string& path, DialogSettings& settings) {
   std::string bytes;
-  const ReadFailure failure = ReadFileBytes(path, bytes);
+  const ReadFailure failure = ReadFileBytes(path, bytes, kMostSettingsBytes);
   if (failure == ReadFailure::kNone) ApplySettingsText(DecodeTextBytes(bytes).text, settings);
   return failure;
 }

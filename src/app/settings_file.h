@@ -32,8 +32,12 @@ void ApplySettingsText(std::u16string_view text, DialogSettings& settings);
 // else; the result tells the two apart, as a file that could not be read must not be
 // written over by the defaults.
 ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& settings);
+// The largest settings file read: 1 MiB. Its 29 lines take a few hundred bytes; a larger
+// file is no settings file (kTooLarge), and a run that could not read it never saves over it.
+inline constexpr long long kMostSettingsBytes = 1LL << 20;
+
 // Applies the file at path to settings (ApplySettingsText); changes nothing, and says why,
-// when there is no such file or it cannot be read.
+// when there is no such file or it cannot be read (a pipe, a device or a folder included).
 ReadFailure ReadSettingsFile(const std::u16string& path, DialogSettings& settings);
 
 // The 29 lines as written: UTF-8 with a byte-order mark, CR LF after each line.

@@ -34,16 +34,12 @@ bool Within(const std::u16string& text, Check passes) {
 struct ScaledBox {
   std::u16string DialogValues::*text;
   ControlId control;
-  std::u16string_view message;
 };
 constexpr ScaledBox kScaledBoxes[] = {
-    {&DialogValues::Edit1, ControlId::Edit1, kMarkerScaleMessage},
-    {&DialogValues::Edit7, ControlId::Edit7, kArrowLengthMessage},
-    {&DialogValues::Edit5, ControlId::Edit5, kClearanceMessage},
-    {&DialogValues::Edit6, ControlId::Edit6, kOvershootMessage},
-    {&DialogValues::Edit9, ControlId::Edit9, kReverseOvershootMessage},
-    {&DialogValues::Edit10, ControlId::Edit10, kPitchMessage},
-    {&DialogValues::Edit4, ControlId::Edit4, kTextDistanceMessage},
+    {&DialogValues::Edit1, ControlId::Edit1},  {&DialogValues::Edit7, ControlId::Edit7},
+    {&DialogValues::Edit5, ControlId::Edit5},  {&DialogValues::Edit6, ControlId::Edit6},
+    {&DialogValues::Edit9, ControlId::Edit9},  {&DialogValues::Edit10, ControlId::Edit10},
+    {&DialogValues::Edit4, ControlId::Edit4},
 };
 
 bool TakesAPointKind(const DialogValues& v) {
@@ -81,10 +77,12 @@ std::optional<ValidationFailure> ValidateForOk(const DialogValues& v, const OkCo
   if (context.source == PointSource::kSelection && !TakesAPointKind(v)) {
     return Fail(ControlId::CheckBox5, kNoPointKindMessage);
   }
-  // A number that overflows at the drawing's scale cannot be drawn: the box is named as its
-  // own check names it, rather than the run refusing after the dialog has closed.
+  // A number that overflows at the drawing's scale cannot be drawn, rather than the run
+  // refusing after the dialog has closed. The box's value passed its own range, so its own
+  // message would blame the wrong thing: the too-large message names the scale, and the
+  // focus shows the box.
   for (const ScaledBox& box : kScaledBoxes) {
-    if (!std::isfinite(DialogNumberOrZero(v.*box.text) * context.scale)) return Fail(box.control, box.message);
+    if (!std::isfinite(DialogNumberOrZero(v.*box.text) * context.scale)) return Fail(box.control, kTooLargeMessage);
   }
   return std::nullopt;
 }

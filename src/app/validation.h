@@ -1,7 +1,9 @@
 // What OK checks before the dialog closes: fifteen checks of the values in a fixed order,
 // then that a range selection can give points at all, then that no number the run scales
-// (Edit1, Edit4 to Edit7, Edit9, Edit10) overflows at the drawing's scale. The first failure is reported with its message and the control that
-// gets the focus. A number box whose text is no number (DialogNumber) fails its check.
+// (Edit1, Edit4 to Edit7, Edit9, Edit10) overflows at the drawing's scale (told with
+// kTooLargeMessage, the focus on that box). The first failure is reported with its message
+// and the control that gets the focus. A number box whose text is no number (DialogNumber)
+// fails its check.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,25 +59,31 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 
 ReadFailure TJGdata::ReadTempFile(const std::u16string& fn) {
   MojiCode = false;
-  FileReader file(fn);
-  if (!file.ok()) return file.failure();
-  const long long size = file.Size();
-  std::vector<char> buffer(kPieceBytes);
-  auto read_piece = [&file, &buffer](std::string_view& piece) {
-    const long long got = file.Read(buffer.data(), buffer.size());
-    if (got < 0) return false;
-    piece = std::string_view(buffer.data(), static_cast<std::size_t>(got));
-    return true;
-  };
-  // Should reading fail half way, what was parsed is undone, so a failed read leaves the
-  // data as a new object has it.
+  // Should reading fail half way, or the memory run out, what was parsed is undone, so a
+  // failed read leaves the data as a new object has it.
   const std::array<int, 357> colour_table = RGB;
-  if (!LoadPieces(size > 0 ? static_cast<std::size_t>(size) : 0, read_piece)) {
+  ReadFailure failure = ReadFailure::kNone;
+  try {
+    FileReader file(fn, kMostExchangeBytes);
+    if (!file.ok()) return file.failure();
+    const long long size = file.Size();
+    std::vector<char> buffer(kPieceBytes);
+    auto read_piece = [&file, &buffer](std::string_view& piece) {
+      const long long got = file.Read(buffer.data(), buffer.size());
+      if (got < 0) return false;
+      piece = std::string_view(buffer.data(), static_cast<std::size_t>(got));
+      return true;
+    };
+    if (!LoadPieces(size > 0 ? static_cast<std::size_t>(size) : 0, read_piece)) failure = file.failure();
+  } catch (const std::bad_alloc&) {
+    loading_bytes_ = 0;
+    failure = ReadFailure::kOutOfMemory;
+  }
+  if (failure != ReadFailure::kNone) {
     DataInit();
     RGB = colour_table;
-    return file.failure();
   }
-  return ReadFailure::kNone;
+  return failure;
 }
 
 void TJGdata::LoadBytes(std::string_view bytes) {

@@ -135,7 +135,9 @@ class TJGdata {
   // object has it (RGB kept). The result is always false.
   bool OpenTempFile(const std::u16string& fn);
   // OpenTempFile that says whether fn was read to its end (an empty file included) and, if
-  // not, why: a file that is not there is told apart from one that could not be read.
+  // not, why: a file that is not there is told apart from one that could not be read. A
+  // file larger than kMostExchangeBytes is kTooLarge, and one that takes more memory than
+  // is left kOutOfMemory; either leaves the data as a new object has it.
   ReadFailure ReadTempFile(const std::u16string& fn);
   // Decodes the bytes of an exchange file (byte-order mark or the ANSI code page) and
   // parses every line, as OpenTempFile does with the file's contents.
@@ -293,6 +295,11 @@ class TJGdata {
   // so each list is reserved for that many when its first entity comes. 0 otherwise.
   std::size_t loading_bytes_ = 0;
 };
+
+// The largest exchange file read: 1 GiB. The host writes a few megabytes for a large
+// selection; a file beyond this is no selection (a device's endless bytes, a file that
+// grows without end), and would take several times its size in memory.
+inline constexpr long long kMostExchangeBytes = 1LL << 30;
 
 // The reset font text: "<ＭＳ ゴシック>".
 inline constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";

@@ -17,9 +17,14 @@ ReadFailure ReadFailureOf(FileError error) {
     case FileError::kInUse:
       return ReadFailure::kInUse;
     case FileError::kDenied:
+      return ReadFailure::kNoAccessOrHeld;
     case FileError::kForbidden:
     case FileError::kReadOnly:
       return ReadFailure::kNoAccess;
+    case FileError::kNotAFile:
+      return ReadFailure::kNotAFile;
+    case FileError::kLinkRefused:
+      return ReadFailure::kLinkNotFollowed;
     case FileError::kExists:
     case FileError::kNoReader:
     case FileError::kOther:
@@ -28,9 +33,13 @@ ReadFailure ReadFailureOf(FileError error) {
   return ReadFailure::kOther;
 }
 
-FileReader::FileReader(const std::u16string& path)
-    : own_budget_(new (std::nothrow) RetryBudget(kReadWaitBudget)), budget_(own_budget_.get()) {
+FileReader::FileReader(const std::u16string& path, long long most_bytes)
+    : own_budget_(new (std::nothrow) RetryBudget(kReadWaitBudget)), budget_(own_budget_.get()), most_bytes_(most_bytes) {
   Open(path);
+  if (ok() && most_bytes_ != kAnySize && Size() > most_bytes_) {
+    Close();
+    failure_ = ReadFailure::kTooLarge;
+  }
 }
 
 FileReader::FileReader(const std::u16string& path, RetryBudget& budget) : budget_(&budget) { Open(path); }
@@ -51,6 +60,17 @@ void FileReader::Open(const std::u16string& path) {
   }
   if (Fails(fault, FileStep::kRead)) reads_left_ = 1;
   failure_ = ReadFailureOf(budget_->Try(FileStep::kOpen, [&] { return OpenForReading(path, handle_); }));
+}
+
+long long FileReader::Read(char* buffer, std::size_t capacity) {
+  if (failure_ == ReadFailure::kTooLarge) return -1;
+  const long long got = ReadFromSystem(buffer, capacity);
+  if (got > 0) bytes_read_ += got;
+  if (most_bytes_ != kAnySize && bytes_read_ > most_bytes_) {
+    failure_ = ReadFailure::kTooLarge;
+    return -1;
+  }
+  return got;
 }
 
 namespace {
@@ -78,7 +98,7 @@ ReadFailure ReadWhole(std::string& bytes, OpenReader&& open_reader) {
     FileReader file = open_reader();
     failure = ReadFromStart(file, bytes);
   } catch (const std::bad_alloc&) {
-    // A file larger than the memory left is a file that cannot be read.
+    failure = ReadFailure::kOutOfMemory;
   }
   if (failure != ReadFailure::kNone) bytes.clear();
   return failure;
@@ -90,8 +110,8 @@ ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes, RetryB
   return ReadWhole(bytes, [&] { return FileReader(path, budget); });
 }
 
-ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes) {
-  return ReadWhole(bytes, [&] { return FileReader(path); });
+ReadFailure ReadFileBytes(const std::u16string& path, std::string& bytes, long long most_bytes) {
+  return ReadWhole(bytes, [&] { return FileReader(path, most_bytes); });
 }
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {

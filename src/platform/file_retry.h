@@ -25,6 +25,8 @@ enum class FileError {
   kNotFound,   // no such file, or no such folder on the way: waiting never helps
   kExists,     // a new file was asked for and the name is taken: the next name is tried
   kNoReader,   // a pipe that no program reads: waiting is not ours to do
+  kNotAFile,   // what is there is a folder, a device or a pipe, not a file to read: waiting never helps
+  kLinkRefused,  // a link on the way is another user's in a sticky folder anyone may write to (POSIX)
   kOther,      // a full disk, a bad name, ...: waiting never helps
 };
 

@@ -35,8 +35,13 @@ SaveFailure FailureOf(FileError error) {
       return SaveFailure::kFileReadOnly;
     case FileError::kNoReader:
       return SaveFailure::kNoReader;
-    case FileError::kNone:
+    case FileError::kNotAFile:
+      return SaveFailure::kNotAFile;
+    case FileError::kLinkRefused:
+      return SaveFailure::kLinkNotFollowed;
     case FileError::kNotFound:
+      return SaveFailure::kNoFolder;
+    case FileError::kNone:
     case FileError::kExists:
     case FileError::kOther:
       break;
@@ -141,6 +146,8 @@ SaveResult SaveInPlace(Save& save, const ProduceBytes& produce, const SaveRules&
   std::string old_bytes;
   const ReadFailure old_read = ReadFileBytes(path, old_bytes, save.budget());
   if (old_read == ReadFailure::kInUse) return {SaveOutcome::kOldKept, SaveFailure::kFileInUse};
+  if (old_read == ReadFailure::kNotAFile) return {SaveOutcome::kOldKept, SaveFailure::kNotAFile};
+  if (old_read == ReadFailure::kLinkNotFollowed) return {SaveOutcome::kOldKept, SaveFailure::kLinkNotFollowed};
   if (old_read != ReadFailure::kNone && old_read != ReadFailure::kNotThere) {
     return {SaveOutcome::kOldKept, SaveFailure::kOldUnreadable};
   }
@@ -185,7 +192,13 @@ SaveResult SaveEitherWay(Save& save, const ProduceBytes& produce, const SaveRule
   return SaveInPlace(save, produce, rules);
 }
 
+// A file of several names (hard links) is not replaced: the new file would take one name
+// and leave the others with the old bytes, without a word. Nor is it written in place, which
+// would give them all the new bytes and could leave part of them should the run be killed.
+bool HasOtherNames(const std::u16string& path) { return LinkCount(path) > 1; }
+
 SaveResult SaveMindingReadOnly(const std::u16string& path, const ProduceBytes& produce, const SaveRules& rules) {
+  if (HasOtherNames(path)) return {SaveOutcome::kOldKept, SaveFailure::kHardLinked};
   Save save(path);
   const bool read_only = IsReadOnly(path);
   if (read_only && !rules.replace_read_only) return {SaveOutcome::kOldKept, SaveFailure::kFileReadOnly};
@@ -230,6 +243,7 @@ SaveResult SaveByKind(const std::u16string& path, const ProduceBytes& produce, S
 }
 
 SaveResult ReplaceOnly(const std::u16string& path, const ProduceBytes& produce) {
+  if (HasOtherNames(path)) return {SaveOutcome::kOldKept, SaveFailure::kHardLinked};
   if (IsReadOnly(path)) return {SaveOutcome::kOldKept, SaveFailure::kFileReadOnly};
   Save save(path);
   if (const std::optional<SaveResult> decided = DecidedBy(SaveThroughTemporary(save, produce))) return *decided;

@@ -26,11 +26,11 @@ enum class TargetKind {
   kStream,        // a character device or a pipe: written through, never read nor replaced
   kNotAFile,      // a folder, a block device, a socket: refused
   kDanglingLink,  // a link that leads to no file, or round in a circle: refused
-  kLinkRefused,   // another user's link in a folder anyone may write to: refused
+  kLinkRefused,   // a link on the way is another user's, in a sticky folder anyone may write to: refused
 };
 struct SaveTarget {
   TargetKind kind = TargetKind::kFile;
-  std::u16string path;  // the file the links lead to, or path itself
+  std::u16string path;  // the file the links lead to, with no link on the way (POSIX), or path itself
 };
 SaveTarget ResolveSaveTarget(const std::u16string& path);
 
@@ -63,7 +63,8 @@ class WritableFile {
   // Cuts the file to no bytes; the next write goes to its start.
   bool Empty();
   // Gives this file what of target's look a replace keeps: on Windows the attributes
-  // (hidden, system, archive, not indexed) and the creation time, on POSIX the mode bits.
+  // (hidden, system, archive, not indexed) and the creation time; on POSIX the owner and
+  // the group where this process may set them (the group alone, else), then the mode bits.
   // Does nothing when there is no target; what the system refuses is left as it is.
   void TakeLookOf(const std::u16string& target);
   // False when the system reports an error on closing (written data may be lost).
@@ -79,6 +80,9 @@ class WritableFile {
 FileError MoveOver(const std::u16string& from, const std::u16string& to);
 // Deletes the file at path.
 FileError Delete(const std::u16string& path);
+
+// How many names (hard links) the file at path has; 0 when that cannot be told (no file).
+unsigned long LinkCount(const std::u16string& path);
 
 // Whether path is a read-only file: the read-only attribute on Windows; on POSIX a mode
 // without any write permission bit (not whether this user may write it: root may write any).

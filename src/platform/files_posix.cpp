@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/file_retry.h"
 #include "platform/file_steps.h"
 #include "platform/files.h"
+#include "platform/followed_path_posix.h"
 #include "platform/long_path.h"
 #include "util/utf.h"
 
@@ -91,41 +94,48 @@ bool WriteAllWithoutSigpipe(int fd, std::string_view bytes) {
 
 int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Whether a link in folder, owned by link_owner, may be followed: not in a folder anyone
-// may write to and whose files only their owners may remove (sticky, as /tmp), unless the
-// link is this user's own. There another user may have put it, to have our file written
-// where it points; the system's own protection of links says the same.
-bool MayFollowLink(const std::string& folder, uid_t link_owner) {
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return false;
-  const bool shared_sticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
-  return !shared_sticky || link_owner == ::geteuid();
-}
-
 TargetKind KindOf(mode_t mode) {
   if (S_ISREG(mode)) return TargetKind::kFile;
   if (S_ISCHR(mode) || S_ISFIFO(mode)) return TargetKind::kStream;
   return TargetKind::kNotAFile;
 }
 
-// The number of links a path may pass through before it counts as a circle, as the system
-// counts them.
-constexpr int kMostLinks = 40;
-
 }  // namespace
 
 std::u16string SystemPathOf(const std::u16string& path) { return path; }
 
+// Only a file is read. Opening a pipe that no program writes to waits for one for ever,
+// and a pipe or a device (/dev/zero) may never end; reading a folder is an error. So what
+// the path names is looked at before it is opened, and what was opened after: O_NONBLOCK
+// keeps the opening from waiting should a pipe have come in the meantime.
+//
+// The links on the way are followed part by part (FollowLinks): another user's link in a
+// sticky folder anyone may write to is never followed, wherever it stands on the path.
 FileError OpenForReading(const std::u16string& path, void*& handle) {
-  const std::string native = NativePath(path);
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  const FollowedPath found = FollowLinks(NativePath(path));
+  switch (found.end) {
+    case FollowedPath::End::kRefused:
+      return FileError::kLinkRefused;
+    case FollowedPath::End::kNotThere:
+    case FollowedPath::End::kNoFolder:
+    case FollowedPath::End::kDangling:
+      return FileError::kNotFound;
+    case FollowedPath::End::kFound:
+      if (!S_ISREG(found.mode)) return FileError::kNotAFile;
+      break;
+    case FollowedPath::End::kUnresolved:
+      break;
+  }
+  const std::string& native = found.path;
+  const int fd = OpenWithoutLinks(native, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) return ErrorOf(errno, native);
+  struct stat opened {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return FileError::kNotAFile;
+  }
   int* kept = new (std::nothrow) int(fd);
   if (kept == nullptr) {
     ::close(fd);
@@ -135,15 +145,18 @@ FileError OpenForReading(const std::u16string& path, void*& handle) {
   return FileError::kNone;
 }
 
-FileReader::~FileReader() {
+FileReader::~FileReader() { Close(); }
+
+void FileReader::Close() {
   if (handle_ == nullptr) return;
   ::close(*static_cast<int*>(handle_));
   delete static_cast<int*>(handle_);
+  handle_ = nullptr;
 }
 
 bool FileReader::ok() const { return handle_ != nullptr; }
 
-long long FileReader::Read(char* buffer, std::size_t capacity) {
+long long FileReader::ReadFromSystem(char* buffer, std::size_t capacity) {
   if (handle_ == nullptr || !ReadAllowed()) {
     if (failure_ == ReadFailure::kNone) failure_ = ReadFailure::kOther;
     return -1;
@@ -180,7 +193,7 @@ FileError WritableFile::CreateNew(const std::u16string& path, const std::u16stri
   const mode_t mode = ::stat(NativePath(look_of).c_str(), &look) == 0 ? (look.st_mode & 0777) : 0666;
   const std::string native = NativePath(path);
   // O_EXCL also refuses a link of that name, whatever it points to.
-  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  const int fd = OpenWithoutLinks(native, O_WRONLY | O_CREAT | O_EXCL, mode);
   if (fd < 0) return ErrorOf(errno, native);
   handle_ = fd;
   return FileError::kNone;
@@ -188,8 +201,8 @@ FileError WritableFile::CreateNew(const std::u16string& path, const std::u16stri
 
 FileError WritableFile::OpenInPlace(const std::u16string& path, bool existed) {
   const std::string native = NativePath(path);
-  const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (existed ? 0 : O_CREAT | O_EXCL);
-  const int fd = ::open(native.c_str(), flags, 0666);
+  const int flags = O_WRONLY | (existed ? 0 : O_CREAT | O_EXCL);
+  const int fd = OpenWithoutLinks(native, flags, 0666);
   if (fd < 0) return ErrorOf(errno, native);
   handle_ = fd;
   return FileError::kNone;
@@ -198,7 +211,7 @@ FileError WritableFile::OpenInPlace(const std::u16string& path, bool existed) {
 FileError WritableFile::OpenStream(const std::u16string& path) {
   const std::string native = NativePath(path);
   // Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader for ever.
-  const int fd = ::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = OpenWithoutLinks(native, O_WRONLY | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) return ErrorOf(errno, native);
   handle_ = fd;
   stream_ = true;
@@ -228,6 +241,10 @@ bool WritableFile::Empty() {
 void WritableFile::TakeLookOf(const std::u16string& target) {
   struct stat look {};
   if (!ok() || ::stat(NativePath(target).c_str(), &look) != 0) return;
+  // Owner first: a change of owner clears the set-id bits, which the mode then gives back.
+  if (::fchown(Descriptor(handle_), look.st_uid, look.st_gid) != 0) {
+    (void)::fchown(Descriptor(handle_), static_cast<uid_t>(-1), look.st_gid);
+  }
   ::fchmod(Descriptor(handle_), look.st_mode & 07777);
 }
 
@@ -240,24 +257,22 @@ bool WritableFile::Close() {
 }
 
 SaveTarget ResolveSaveTarget(const std::u16string& path) {
-  std::string native = NativePath(path);
-  for (int links = 0; links <= kMostLinks; ++links) {
-    struct stat info {};
-    if (::lstat(native.c_str(), &info) != 0) {
-      // No file (yet): a save makes it, unless a link promised one.
-      if (links > 0 && (errno == ENOENT || errno == ENOTDIR)) return {TargetKind::kDanglingLink, Utf8ToUtf16(native)};
-      return {TargetKind::kFile, Utf8ToUtf16(native)};
-    }
-    if (!S_ISLNK(info.st_mode)) return {KindOf(info.st_mode), Utf8ToUtf16(native)};
-    const std::string folder = FolderOf(native);
-    if (!MayFollowLink(folder, info.st_uid)) return {TargetKind::kLinkRefused, path};
-    std::string points_to(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(native.c_str(), points_to.data(), points_to.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= points_to.size()) return {TargetKind::kDanglingLink, path};
-    points_to.resize(static_cast<std::size_t>(length));
-    native = points_to.front() == '/' ? points_to : (folder == "/" ? "" : folder) + "/" + points_to;
+  const FollowedPath found = FollowLinks(NativePath(path));
+  switch (found.end) {
+    case FollowedPath::End::kFound:
+      return {KindOf(found.mode), Utf8ToUtf16(found.path)};
+    case FollowedPath::End::kNotThere:
+      return {TargetKind::kFile, Utf8ToUtf16(found.path)};
+    case FollowedPath::End::kDangling:
+      return {TargetKind::kDanglingLink, path};
+    case FollowedPath::End::kRefused:
+      return {TargetKind::kLinkRefused, path};
+    case FollowedPath::End::kNoFolder:
+    case FollowedPath::End::kUnresolved:
+      break;
   }
-  return {TargetKind::kDanglingLink, path};
+  // Saved as given: the save says why it cannot be (no such folder, no right to look).
+  return {TargetKind::kFile, path};
 }
 
 FileError MoveOver(const std::u16string& from, const std::u16string& to) {
@@ -268,6 +283,41 @@ FileError MoveOver(const std::u16string& from, const std::u16string& to) {
 FileError Delete(const std::u16string& path) {
   const std::string native = NativePath(path);
   return ::unlink(native.c_str()) == 0 ? FileError::kNone : ErrorOf(errno, native);
+}
+
+namespace {
+
+// The full path of a file, links followed as far as there is something to follow, "." and
+// ".." taken away; empty when even that cannot be made.
+std::string FullPathOf(const std::string& path) {
+  std::error_code failed;
+  const std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+  return failed ? std::string() : full.string();
+}
+
+}  // namespace
+
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+  if (a.empty() || b.empty()) return false;
+  try {
+    const std::string first = NativePath(a);
+    const std::string second = NativePath(b);
+    struct stat first_file {};
+    struct stat second_file {};
+    if (::stat(first.c_str(), &first_file) == 0 && ::stat(second.c_str(), &second_file) == 0) {
+      return first_file.st_dev == second_file.st_dev && first_file.st_ino == second_file.st_ino;
+    }
+    const std::string full = FullPathOf(first);
+    return !full.empty() && full == FullPathOf(second);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+unsigned long LinkCount(const std::u16string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<unsigned long>(info.st_nlink);
 }
 
 bool IsReadOnly(const std::u16string& path) { return !path.empty() && HasNoWriteBit(NativePath(path)); }

@@ -1,9 +1,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/file_fault.h"
@@ -63,10 +63,9 @@ FileError ErrorOfLastCall(const std::wstring& path) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_USER_MAPPED_FILE:
-    case ERROR_UNABLE_TO_REMOVE_REPLACED:
       return FileError::kInUse;
     case ERROR_ACCESS_DENIED:
-      if (IsFolder(path)) return FileError::kOther;  // no file to open, whoever waits
+      if (IsFolder(path)) return FileError::kNotAFile;  // no file to open, whoever waits
       return HasReadOnlyMark(path) ? FileError::kReadOnly : FileError::kDenied;
     case ERROR_WRITE_PROTECT:
       return FileError::kForbidden;
@@ -101,20 +100,6 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-FileError RenameOver(const std::wstring& from, const std::wstring& to) {
-  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FileError::kNone;
-  return ErrorOfLastCall(to);
-}
-
-// Whether the file at path may be replaced now: ReplaceFileW opens it for deleting, which a
-// program that shares it with no one prevents. Asked first because Wine's ReplaceFileW,
-// meeting such a hold, leaves a file of its own ("rf....tmp") beside it.
-FileError ReplaceableNow(const std::wstring& path) {
-  FileHandle file(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file.ok() ? FileError::kNone : ErrorOfLastCall(path);
-}
-
 struct SearchHandle {
   explicit SearchHandle(HANDLE found) : handle(found) {}
   ~SearchHandle() {
@@ -125,47 +110,33 @@ struct SearchHandle {
   HANDLE handle;
 };
 
-// The backup name ReplaceFileW is given: one of our temporary names beside the target, made
-// empty here so that it is ours (CREATE_NEW), removed with the object, whatever
-// ReplaceFileW has put there by then (the old file, once the new one is in its place).
-class BackupFile {
- public:
-  explicit BackupFile(const std::u16string& target) {
-    for (int n = 1; n <= kTemporaryNames; ++n) {
-      std::wstring candidate = SystemPath(TemporaryPathFor(target, n));
-      FileHandle made(CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-      if (made.ok()) {
-        name_ = std::move(candidate);
-        return;
-      }
-      if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return;
-    }
-  }
-  ~BackupFile() {
-    if (!name_.empty() && !keep_) DeleteFileW(name_.c_str());
-  }
-
-  // Moves the old file that ReplaceFileW left under the backup name back to target. Should
-  // that fail, the backup stays: it is the only copy of the old file.
-  void PutBack(const std::wstring& target) {
-    if (name_.empty()) return;
-    keep_ = MoveFileExW(name_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) == 0;
-    if (!keep_) name_.clear();
-  }
-  BackupFile(const BackupFile&) = delete;
-  BackupFile& operator=(const BackupFile&) = delete;
-
-  // The name, or null when none could be made (ReplaceFileW then makes no backup).
-  const wchar_t* name() const { return name_.empty() ? nullptr : name_.c_str(); }
-
- private:
-  std::wstring name_;
-  bool keep_ = false;
-};
+// Whether path names one of the system's devices rather than a file: the system makes its
+// full path "\\.\NAME".
+bool NamesADevice(const std::wstring& path) {
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return false;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+  return length > 0 && length < needed && full.starts_with(L"\\\\.\\");
+}
 
 std::u16string FileNameOf(const std::u16string& path) {
   const std::size_t separator = path.find_last_of(u"\\/");
   return separator == std::u16string::npos ? path : path.substr(separator + 1);
+}
+
+// A device the system knows by name (CON, CONIN$, NUL, COM1, ... in any folder, on older
+// systems with any extension too) that does not open without access, as the console does
+// not: written through when it opens for writing, refused when it does not (under Wine
+// without a console) or when it only reads (a console's input).
+TargetKind KindOfDevice(const std::wstring& path) {
+  FileHandle device(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD input_events = 0;
+  if (!device.ok() || !IsStream(device.get()) || GetNumberOfConsoleInputEvents(device.get(), &input_events)) {
+    return TargetKind::kNotAFile;
+  }
+  return TargetKind::kStream;
 }
 
 }  // namespace
@@ -182,22 +153,37 @@ std::u16string SystemPathOf(const std::u16string& path) {
   return ExtendedLengthForm(FromWide(full));
 }
 
+// Only a file on a disk is read: a pipe (under Wine a FIFO too) or a device (CON, NUL, a
+// COM port) may never end, or waits for input.
 FileError OpenForReading(const std::u16string& path, void*& handle) {
   const std::wstring wide = SystemPath(path);
   HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return ErrorOfLastCall(wide);
+  if (file == INVALID_HANDLE_VALUE) {
+    const FileError error = ErrorOfLastCall(wide);
+    return NamesADevice(wide) ? FileError::kNotAFile : error;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(file) != FILE_TYPE_DISK ||
+      (GetFileInformationByHandle(file, &info) != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+    CloseHandle(file);
+    return FileError::kNotAFile;
+  }
   handle = file;
   return FileError::kNone;
 }
 
-FileReader::~FileReader() {
-  if (handle_ != nullptr) CloseHandle(static_cast<HANDLE>(handle_));
+FileReader::~FileReader() { Close(); }
+
+void FileReader::Close() {
+  if (handle_ == nullptr) return;
+  CloseHandle(static_cast<HANDLE>(handle_));
+  handle_ = nullptr;
 }
 
 bool FileReader::ok() const { return handle_ != nullptr; }
 
-long long FileReader::Read(char* buffer, std::size_t capacity) {
+long long FileReader::ReadFromSystem(char* buffer, std::size_t capacity) {
   if (handle_ == nullptr || !ReadAllowed()) {
     if (failure_ == ReadFailure::kNone) failure_ = ReadFailure::kOther;
     return -1;
@@ -313,9 +299,10 @@ bool WritableFile::Close() {
 // pipes are told by the kind of what opens there (asked with no access at all, which no
 // hold refuses).
 SaveTarget ResolveSaveTarget(const std::u16string& path) {
-  FileHandle found(CreateFileW(SystemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!found.ok()) return {TargetKind::kFile, path};
+  const std::wstring system_path = SystemPath(path);
+  FileHandle found(CreateFileW(system_path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!found.ok()) return {NamesADevice(system_path) ? KindOfDevice(system_path) : TargetKind::kFile, path};
   if (IsStream(found.get())) return {TargetKind::kStream, path};
   BY_HANDLE_FILE_INFORMATION info{};
   if (GetFileInformationByHandle(found.get(), &info) != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -324,37 +311,77 @@ SaveTarget ResolveSaveTarget(const std::u16string& path) {
   return {TargetKind::kFile, path};
 }
 
+// One rename puts the new file in the old one's place: the host reads the file the moment
+// we end, so no instant may pass with neither file there. ReplaceFileW is no such step (it
+// moves the old file to a backup name first, then the new one in its place), and a run
+// killed between the two would leave no file at all. What it kept beyond the bytes, the
+// temporary file has already taken (TakeLookOf: attributes and creation time); its
+// security settings are those the folder gives a new file, as the old file's were when
+// this program or the host made it.
 FileError MoveOver(const std::u16string& from, const std::u16string& to) {
-  const std::wstring source = SystemPath(from);
   const std::wstring target = SystemPath(to);
-  if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return RenameOver(source, target);
-  if (const FileError held = ReplaceableNow(target); held != FileError::kNone) return held;
-  // ReplaceFileW keeps what the old file had beyond its bytes: its security settings,
-  // attributes, creation time, short name and streams. It is given a backup name of our
-  // own, made here, so that it leaves no file of its own making anywhere, and so that an old
-  // file it has moved away but could not replace is found again.
-  BackupFile backup(to);
-  if (ReplaceFileW(target.c_str(), source.c_str(), backup.name(), REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                   nullptr, nullptr)) {
+  if (MoveFileExW(SystemPath(from).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return FileError::kNone;
   }
-  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-    // The old file went to the backup, the new one did not come: the rename puts it in
-    // place, or else the old one goes back.
-    if (RenameOver(source, target) == FileError::kNone) return FileError::kNone;
-    backup.PutBack(target);
-    return FileError::kOther;
-  }
-  const FileError error = ErrorOfLastCall(target);
-  if (error == FileError::kInUse || error == FileError::kReadOnly) return error;
-  // Where ReplaceFileW refuses (a file system that cannot), the rename alone puts the new
-  // file in place.
-  return RenameOver(source, target);
+  return ErrorOfLastCall(target);
 }
 
 FileError Delete(const std::u16string& path) {
   const std::wstring wide = SystemPath(path);
   return DeleteFileW(wide.c_str()) ? FileError::kNone : ErrorOfLastCall(wide);
+}
+
+namespace {
+
+// The full path of path as the system makes it ("." and ".." taken away, "/" as "\\");
+// empty when it cannot be made.
+std::wstring FullPathOf(const std::wstring& path) {
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return {};
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return {};
+  full.resize(length);
+  return full;
+}
+
+// By the files' identity (volume and file index) when both are there, else by full path.
+bool SameFileOnDisk(const std::wstring& first, const std::wstring& second) {
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  FileHandle first_file(CreateFileW(first.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  FileHandle second_file(CreateFileW(second.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION first_info{};
+  BY_HANDLE_FILE_INFORMATION second_info{};
+  if (first_file.ok() && second_file.ok() && GetFileInformationByHandle(first_file.get(), &first_info) != 0 &&
+      GetFileInformationByHandle(second_file.get(), &second_info) != 0) {
+    return first_info.dwVolumeSerialNumber == second_info.dwVolumeSerialNumber &&
+           first_info.nFileIndexHigh == second_info.nFileIndexHigh && first_info.nFileIndexLow == second_info.nFileIndexLow;
+  }
+  const std::wstring first_full = FullPathOf(first);
+  const std::wstring second_full = FullPathOf(second);
+  return !first_full.empty() &&
+         CompareStringOrdinal(first_full.c_str(), static_cast<int>(first_full.size()), second_full.c_str(),
+                              static_cast<int>(second_full.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+  if (a.empty() || b.empty()) return false;
+  try {
+    return SameFileOnDisk(SystemPath(a), SystemPath(b));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+unsigned long LinkCount(const std::u16string& path) {
+  if (path.empty()) return 0;
+  FileHandle file(CreateFileW(SystemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.ok() || GetFileInformationByHandle(file.get(), &info) == 0) return 0;
+  return info.nNumberOfLinks;
 }
 
 bool IsReadOnly(const std::u16string& path) { return !path.empty() && HasReadOnlyMark(SystemPath(path)); }

@@ -52,14 +52,24 @@ std::u16string TemporaryPathFor(const std::u16string& path, int n) {
 void RemoveStaleTemporaryFiles(const std::u16string& path) {
   if (path.empty()) return;
   try {
+    // A save makes its temporary files beside the file the links lead to (POSIX), so that is
+    // where a killed one left them; another user's link in a shared folder is not followed.
+    const SaveTarget target = ResolveSaveTarget(path);
+    if (target.kind != TargetKind::kFile) return;
+    const std::u16string& file = target.path;
+    // Without the file itself, a file of ours beside it may be the only copy of the old one:
+    // an earlier version of this program saved through ReplaceFileW, which moves the old
+    // file to a backup name before the new one takes its place, and a run killed between
+    // the two left the old bytes under a name of this form.
+    if (!PathIsFile(file)) return;
     const unsigned long this_process = ThisProcessId();
-    for (const std::u16string& ending : TemporaryNameEndings(path)) {
+    for (const std::u16string& ending : TemporaryNameEndings(file)) {
       const std::optional<unsigned long> id = ProcessIdOf(ending);
       // A file of this process's id is one a process before it left: this one's saves
       // have not begun when it is called.
       if (!id || (*id != this_process && ProcessIsRunning(*id))) continue;
       // Tried once: a file another program keeps open may be a save still running.
-      Delete(path + u"." + ending);
+      Delete(file + u"." + ending);
     }
   } catch (const std::bad_alloc&) {
     // Left for the next start.

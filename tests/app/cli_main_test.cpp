@@ -88,7 +88,8 @@ TEST(CliInputs, AnInputThatCannotBeReadIsAnError) {
     const char* why = "no such file or folder";
   } cases[] = {
       {{u"dump", missing}, "dump", missing},
-      {{u"dump", a_folder}, "dump", a_folder, "it could not be read"},
+      {{u"dump", a_folder}, "dump", a_folder, "it is not a file (a pipe, a device or a folder)"},
+      {{u"run", u"--settings", a_folder}, "run", a_folder, "it is not a file (a pipe, a device or a folder)"},
       {{u"echo", missing, u"--polyline"}, "echo", missing},
       {{u"preview", missing, u"--svg", svg}, "preview", missing},
       {{u"preview", empty.u16string(), u"--answer", missing, u"--svg", svg}, "preview", missing},
@@ -109,7 +110,7 @@ TEST(CliInputs, AnInputThatCannotBeReadIsAnError) {
   const std::filesystem::path host = folder / "host.txt";
   std::ofstream(host, std::ios::binary) << "hk 30\r\n";
   const std::pair<FileStep, const char*> faults[] = {
-      {FileStep::kOpen, "no permission to read it, or it is in use by another program"},
+      {FileStep::kOpen, "no permission to read it"},
       {FileStep::kRead, "it could not be read"},
   };
   for (const auto& [step, why] : faults) {

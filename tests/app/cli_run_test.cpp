@@ -12,6 +12,7 @@
 
 #include "app/cli/commands.h"
 #include "app/settings_file.h"
+#include "dimension/dimension_run.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
 #include "util/utf.h"
@@ -116,8 +117,20 @@ TEST_F(CliRun, AnAnswerThatCannotBeSavedExitsFiveAndSaysWhatIsLeft) {
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", nowhere.u16string()});
   EXPECT_EQ(result.exit_code, 5);
   EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(nowhere.u16string()) +
-                            " (it could not be written; no file is left there)\n");
+                            " (the folder does not exist; nothing was written)\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+  // --out that has another name too (a hard link): refused, both names as they were.
+  const std::filesystem::path linked = dir_ / "linked.txt";
+  std::ofstream(linked, std::ios::binary) << "an older answer";
+  std::filesystem::create_hard_link(linked, dir_ / "other_name.txt");
+  const CliResult hard_linked =
+      RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", linked.u16string()});
+  EXPECT_EQ(hard_linked.exit_code, 5);
+  EXPECT_EQ(hard_linked.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(linked.u16string()) +
+                                 " (the file has other names too (hard links), which replacing it would leave with the "
+                                 "old bytes; it is left as it was)\n");
+  EXPECT_EQ(ReadBytes(linked), "an older answer");
+  EXPECT_EQ(ReadBytes(dir_ / "other_name.txt"), "an older answer");
 }
 
 #ifndef _WIN32
@@ -158,10 +171,75 @@ TEST_F(CliRun, OutAndSvgIntoPipesLinksAndFolders) {
   const CliResult out_to_folder = run_with({u"--out", (dir_ / "answers").u16string()});
   EXPECT_EQ(out_to_folder.exit_code, 5);
   EXPECT_EQ(out_to_folder.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8((dir_ / "answers").u16string()) +
-                                   " (it is a folder, a block device or a socket, not a file; nothing was written)\n");
+                                   " (it is a folder, a socket or a device that is not written to, not a file; nothing was written)\n");
+  EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
+}
+#else
+// --out CON (or CONIN$) is the console, a device: under Wine, where the test has no console,
+// it does not open, and the answer is refused as no file, rather than taken for a file whose
+// old bytes could not be read.
+TEST_F(CliRun, OutToTheConsoleIsADevice) {
+  Host("three_points.txt");
+  for (const char16_t* console : {u"CON", u"CONIN$"}) {
+    const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", console});
+    EXPECT_EQ(result.exit_code, 5);
+    EXPECT_EQ(result.err, "ruvodim-cli run: cannot save the answer to " + Utf16ToUtf8(console) +
+                              " (it is a folder, a socket or a device that is not written to, not a file; nothing was written)\n");
+  }
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 #endif
+
+// Two files of one run that are one file: the picture over the answer (it once replaced the
+// answer and exited 0), over the host's file, or the answer or the picture over a settings
+// file. Found by path after resolving and by the file's identity (another name of it), and
+// refused before anything is written.
+TEST_F(CliRun, TwoFilesOfOneRunThatAreOneFileAreRefused) {
+  Host("three_points.txt");
+  const std::filesystem::path settings = dir_ / "ruvodim.dat";
+  ASSERT_TRUE(Saved(SaveSettingsFile(settings.u16string(), {})));
+  const std::string settings_bytes = ReadBytes(settings);
+  const std::filesystem::path old_answer = dir_ / "old.txt";
+  std::ofstream(old_answer, std::ios::binary) << "an older answer";
+  std::filesystem::create_hard_link(old_answer, dir_ / "old_other_name.txt");
+  const std::u16string answer = (dir_ / "a.txt").u16string();
+  const std::u16string exchange_path = exchange().u16string();
+  const struct {
+    CliArgs more;
+    std::string named;
+    std::u16string path;
+  } cases[] = {
+      {{u"--svg", exchange_path}, "--svg and the answer JWC_TEMP.TXT", exchange_path},
+      {{u"--out", answer, u"--svg", answer}, "--svg and --out", answer},
+      {{u"--out", answer, u"--svg", (dir_ / "sub" / ".." / "a.txt").u16string()}, "--svg and --out",
+       (dir_ / "sub" / ".." / "a.txt").u16string()},
+      {{u"--out", old_answer.u16string(), u"--svg", (dir_ / "old_other_name.txt").u16string()}, "--svg and --out",
+       (dir_ / "old_other_name.txt").u16string()},
+      {{u"--out", answer, u"--svg", exchange_path}, "--svg and the host's JWC_TEMP.TXT", exchange_path},
+      {{u"--settings", settings.u16string(), u"--out", settings.u16string()}, "--out and --settings", settings.u16string()},
+      {{u"--settings", settings.u16string(), u"--svg", settings.u16string()}, "--svg and --settings", settings.u16string()},
+  };
+  for (const auto& c : cases) {
+    CliArgs args = {u"--dir", dir(), u"--set", u"CheckBox7=1"};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const CliResult result = RunCli(RunRunCommand, args);
+    EXPECT_EQ(result.exit_code, 1) << c.named;
+    EXPECT_EQ(result.err, "ruvodim-cli run: " + c.named + " name the same file, " + Utf16ToUtf8(c.path) +
+                              "; nothing was written\n");
+    EXPECT_EQ(ReadBytes(exchange()), host_bytes_) << c.named;
+    EXPECT_EQ(ReadBytes(settings), settings_bytes) << c.named;
+    EXPECT_EQ(ReadBytes(old_answer), "an older answer") << c.named;
+    EXPECT_FALSE(std::filesystem::exists(answer)) << c.named;
+  }
+#ifdef _WIN32
+  // Windows names files in any case of letters.
+  const std::u16string upper = (dir_ / "A.TXT").u16string();
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", answer, u"--svg", upper}).exit_code, 1);
+#endif
+  // The host's file named as the answer is the answer itself.
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", exchange_path}).exit_code, 0);
+  EXPECT_NE(ReadBytes(exchange()), host_bytes_);
+}
 
 // A run killed while it saved left its temporary file beside JWC_TEMP.TXT; the next run
 // removes it before it reads, and leaves that of a run still going on.
@@ -179,6 +257,21 @@ TEST_F(CliRun, RemovesTheTemporaryFileOfAKilledRun) {
   EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "points_text_type1.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / killed_file.c_str()));
   EXPECT_TRUE(std::filesystem::exists(dir_ / running_file.c_str()));
+
+  // --out and --svg too, each beside the file it names.
+  std::filesystem::remove(exchange());
+  Host("three_points.txt");
+  const std::string killed_out = "answer.txt." + std::to_string(killed.Id()) + ".1.tmp";
+  const std::string killed_svg = "plan.svg." + std::to_string(killed.Id()) + ".2.tmp";
+  for (const char* name : {"answer.txt", "plan.svg", killed_out.c_str(), killed_svg.c_str()}) {
+    std::ofstream(dir_ / name, std::ios::binary) << "an earlier file";
+  }
+  EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--out", (dir_ / "answer.txt").u16string(),
+                                   u"--svg", (dir_ / "plan.svg").u16string()})
+                .exit_code,
+            0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / killed_out.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / killed_svg.c_str()));
 }
 
 #ifdef _WIN32
@@ -233,7 +326,7 @@ TEST_F(CliRun, NumbersTooLargeToDrawExitTwoAndWriteNothing) {
   const CliResult at_ok = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e308",
                                                  u"--svg", picture.u16string()});
   EXPECT_EQ(at_ok.exit_code, 2);
-  EXPECT_EQ(at_ok.err, "寸法線の間隔を入力して下さい\n");
+  EXPECT_EQ(at_ok.err, Utf16ToUtf8(kTooLargeMessage) + "\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   EXPECT_FALSE(std::filesystem::exists(picture));
   EXPECT_EQ(RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox5=1", u"--set", u"Edit10=1e305"}).exit_code, 0);

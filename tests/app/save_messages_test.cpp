@@ -21,6 +21,9 @@ TEST(SaveMessages, SayWhatWasNotSavedAndWhy) {
     const char16_t* reason;
   } reasons[] = {
       {SaveFailure::kFolderNotWritable, u"このフォルダには書き込めません（書き込みの権限がありません）。"},
+      {SaveFailure::kNoFolder, u"保存先のフォルダがありません。"},
+      {SaveFailure::kHardLinked,
+       u"このファイルにはほかの名前（ハードリンク）もあり、置き換えるとそちらに古い内容が残るため、書き換えませんでした。"},
       {SaveFailure::kFileInUse, u"ほかのプログラムがこのファイルを使用中です。"},
       {SaveFailure::kFileReadOnly, u"このファイルは読み取り専用です。"},
       {SaveFailure::kOther, u"ファイルに書き込めませんでした（ディスクの空きが足りないなど）。"},

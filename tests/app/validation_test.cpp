@@ -190,25 +190,26 @@ TEST(Validation, ARangeSelectionNeedsAKindOfPoint) {
 }
 
 // A number the run multiplies by the current layer group's scale must stay finite there,
-// or its lines and texts could not be drawn: OK names the box, as its own check does, after
-// the check of the point boxes. The same number passes at a smaller scale. The arrow angle
-// is never scaled.
-TEST(Validation, ANumberThatOverflowsAtTheScaleFailsItsBox) {
+// or its lines and texts could not be drawn: OK names the box by its focus, after the check
+// of the point boxes, with the message that names the scale. The box's own message would
+// blame its value, which passed its own range (an arrow length of 3 at a layer group scale
+// of 1e308 was once told to be entered anew). The same number passes at a smaller scale.
+// The arrow angle is never scaled.
+TEST(Validation, ANumberThatOverflowsAtTheScaleFailsItsBoxAsTooLarge) {
   const struct {
     const char* what;
     std::u16string DialogValues::*field;
     const char16_t* text;
     double scale;
     ControlId control;
-    const char16_t* message;
   } rows[] = {
-      {"marker scale", &DialogValues::Edit1, u"1e307", 100, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
-      {"arrow length", &DialogValues::Edit7, u"1000", 1e306, ControlId::Edit7, u"矢印の長さを入力して下さい"},
-      {"clearance", &DialogValues::Edit5, u"1e307", 100, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい"},
-      {"overshoot", &DialogValues::Edit6, u"1e307", 100, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい"},
-      {"reverse", &DialogValues::Edit9, u"1e307", 100, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい"},
-      {"pitch", &DialogValues::Edit10, u"1e308", 100, ControlId::Edit10, u"寸法線の間隔を入力して下さい"},
-      {"text distance", &DialogValues::Edit4, u"-1e307", 100, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい"},
+      {"marker scale", &DialogValues::Edit1, u"1e307", 100, ControlId::Edit1},
+      {"arrow length", &DialogValues::Edit7, u"3", 1e308, ControlId::Edit7},
+      {"clearance", &DialogValues::Edit5, u"1e307", 100, ControlId::Edit5},
+      {"overshoot", &DialogValues::Edit6, u"1e307", 100, ControlId::Edit6},
+      {"reverse", &DialogValues::Edit9, u"1e307", 100, ControlId::Edit9},
+      {"pitch", &DialogValues::Edit10, u"1e308", 100, ControlId::Edit10},
+      {"text distance", &DialogValues::Edit4, u"-1e307", 100, ControlId::Edit4},
   };
   for (const auto& row : rows) {
     DialogValues values = Passing();
@@ -216,7 +217,7 @@ TEST(Validation, ANumberThatOverflowsAtTheScaleFailsItsBox) {
     const auto failure = ValidateForOk(values, {PointSource::kSelection, row.scale});
     ASSERT_TRUE(failure.has_value()) << row.what;
     EXPECT_EQ(failure->control, row.control) << row.what;
-    EXPECT_EQ(failure->message, row.message) << row.what;
+    EXPECT_EQ(failure->message, kTooLargeMessage) << row.what;
     EXPECT_FALSE(ValidateForOk(values, {PointSource::kSelection, 1}).has_value()) << row.what << " at 1:1";
   }
   DialogValues angle = Passing();

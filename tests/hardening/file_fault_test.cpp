@@ -249,8 +249,8 @@ TEST(FileFaults, AnExchangeFileThatCannotBeReadEndsTheProgramWithItsReason) {
     bool held;
     const char16_t* reason;
   } cases[] = {
-      {kOpen, false, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
-      {kRead, false, u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。"},
+      {kOpen, false, u"読み取りの権限がありません。"},
+      {kRead, false, u"ファイルを読み取れませんでした（読み取りのエラー）。"},
       {kNone, true, u"ほかのプログラムがこのファイルを使用中です。"},
   };
   for (const auto& c : cases) {
@@ -292,8 +292,8 @@ TEST(FileFaults, ASettingsFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     FileStep fault;
     const char16_t* reason;
   } cases[] = {
-      {kOpen, u"読み取りの権限がないか、ほかのプログラムがこのファイルを使用中です。"},
-      {kRead, u"ファイルを読み取れませんでした（読み取りのエラー、同じ名前のフォルダなど）。"},
+      {kOpen, u"読み取りの権限がありません。"},
+      {kRead, u"ファイルを読み取れませんでした（読み取りのエラー）。"},
   };
   for (const auto& c : cases) {
     const std::string where = Utf16ToUtf8(c.reason);

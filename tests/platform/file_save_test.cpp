@@ -256,3 +256,25 @@ TEST(SaveFile, TheReplacedFileKeepsTheOldOnesLook) {
   EXPECT_EQ(ReadBytes(path), kNew);
   EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"ruvodim.dat"});
 }
+
+// A file of several names (hard links): a save in one step would give one name a new file
+// and leave the others with the old bytes, without a word, so it is refused, and told; the
+// names keep sharing the old file.
+TEST(SaveFile, AFileOfSeveralNamesIsNotSplit) {
+  const ScratchFolder folder("ruvodim_file_save_hard_links");
+  const fs::path path = folder / "ruvodim.dat";
+  ASSERT_TRUE(ReplaceFileContents(path.u16string(), kOld));
+  fs::create_hard_link(path, folder / "shared.dat");
+  for (const SaveRules& rules : {kSettingsRules, kAnswerRules}) {
+    EXPECT_EQ(SaveFile(path.u16string(), kNew, rules), (SaveResult{kOldKept, SaveFailure::kHardLinked}));
+  }
+  EXPECT_FALSE(ReplaceFileContents(path.u16string(), "a picture"));
+  EXPECT_EQ(ReadBytes(path), kOld);
+  EXPECT_EQ(ReadBytes(folder / "shared.dat"), kOld);
+  EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"ruvodim.dat", "shared.dat"}));
+
+  // With its other name gone, it is a file like any other.
+  fs::remove(folder / "shared.dat");
+  EXPECT_EQ(SaveFile(path.u16string(), kNew, kSettingsRules), SaveResult{kReplaced});
+  EXPECT_EQ(ReadBytes(path), kNew);
+}

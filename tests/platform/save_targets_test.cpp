@@ -15,7 +15,9 @@
 
 #include "platform/files.h"
 #include "support/save_result.h"
+#include "support/unprivileged_user.h"
 #include "support/test_files.h"
+#include "util/utf.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -45,26 +47,10 @@ using enum SaveOutcome;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 void Put(const fs::path& path, std::string_view bytes) { ASSERT_TRUE(ReplaceFileContents(path.u16string(), bytes)); }
 
 SaveResult Save(const fs::path& path, std::string_view bytes = kNew) {
   return SaveFile(path.u16string(), bytes, kSettingsRules);
-}
-
-// Runs body in a child process as the user nobody (when we are root: root may write and
-// read anything) and returns what it returned; 77 when that user cannot be had.
-int AsUnprivilegedUser(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool dropped =
-        ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
-    ::_exit(dropped ? body() : 77);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
 }
 
 // A save's result as one small number, for a child process's exit code.
@@ -129,6 +115,24 @@ TEST(SaveTargets, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
   fs::create_symlink(victim, shared / "mine");
   EXPECT_EQ(Save(shared / "mine"), SaveResult{kReplaced});
   EXPECT_EQ(ReadBytes(victim), kNew);
+}
+
+// A save that replaces a file keeps its owner and group where the process may set them (as
+// root here, which saves files of other users), and its mode always, set-id bits included.
+TEST(SaveTargets, TheReplacedFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const ScratchFolder folder("ruvodim_save_owner");
+  const fs::path path = folder / "answer.txt";
+  Put(path, kOld);
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+  EXPECT_EQ(Save(path), SaveResult{kReplaced});
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_mode & 07777, 02640u);
+  EXPECT_EQ(ReadBytes(path), kNew);
 }
 
 // Someone who knows the names a save gives its temporary files may put links there, to have
@@ -284,6 +288,23 @@ TEST(SaveTargets, NulIsWrittenThroughAndAFolderRefused) {
   EXPECT_EQ(SaveFile((folder / "folder").u16string(), kNew, kSettingsRules),
             (SaveResult{kOldKept, SaveFailure::kNotAFile}));
   EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"folder"});
+}
+
+// The console's devices, also by their name in a folder, are devices, never files: under
+// Wine without a console they do not open, and the save refuses them as not a file,
+// writing nothing, not even a temporary file (whose name, "CON.<id>.1.tmp", the system
+// takes for the device too).
+TEST(SaveTargets, TheConsolesDevicesAreNoFiles) {
+  const ScratchFolder folder("ruvodim_save_console");
+  const std::u16string in_folder = (folder / "CON").u16string();
+  for (const std::u16string& device : {std::u16string(u"CON"), std::u16string(u"CONIN$"), std::u16string(u"CONOUT$"),
+                                       in_folder}) {
+    EXPECT_EQ(SaveFile(device, kNew, kAnswerRules), (SaveResult{kOldKept, SaveFailure::kNotAFile})) << Utf16ToUtf8(device);
+    EXPECT_EQ(ReplaceFile(device, [](const PutBytes& put) { return put("a picture"); }),
+              (SaveResult{kOldKept, SaveFailure::kNotAFile}))
+        << Utf16ToUtf8(device);
+  }
+  EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{});
 }
 
 #endif

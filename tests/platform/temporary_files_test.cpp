@@ -63,6 +63,7 @@ TEST(StaleTemporaryFiles, ThoseOfEndedRunsGoAndThoseOfRunningOnesStay) {
       "JWC_TEMP.TXT.-" + ended_id + ".1.tmp",
       "OTHER.TXT." + ended_id + ".1.tmp",
       "ruvodim.dat." + ended_id + ".1.tmp",  // another file's, removed with that file
+      "ruvodim.dat",
   };
   const std::set<std::string> stale = {
       "JWC_TEMP.TXT." + ended_id + ".1.tmp",
@@ -94,6 +95,7 @@ TEST(StaleTemporaryFiles, AFileStillOpenWithoutSharingStays) {
   ended.End();
   const ScratchFolder folder("ruvodim_stale_temporary_open");
   const fs::path temporary = folder / ("JWC_TEMP.TXT." + std::to_string(ended.Id()) + ".1.tmp").c_str();
+  Put(folder / "JWC_TEMP.TXT");
   Put(temporary);
   HANDLE open = CreateFileW(temporary.wstring().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                             nullptr);
@@ -103,5 +105,48 @@ TEST(StaleTemporaryFiles, AFileStillOpenWithoutSharingStays) {
   CloseHandle(open);
   RemoveStaleTemporaryFiles((folder / "JWC_TEMP.TXT").u16string());
   EXPECT_FALSE(fs::exists(temporary));
+}
+#endif
+
+// An earlier version saved through ReplaceFileW, which moves the old file to a backup name
+// of this form before the new file takes its place: a run killed between the two left no
+// file, the old bytes under one name and the new ones under another. Neither is removed
+// while the file itself is missing; once a save has put a file there again, they go.
+TEST(StaleTemporaryFiles, NoneGoesWhileTheFileItselfIsMissing) {
+  OtherProcess killed;
+  ASSERT_NE(killed.Id(), 0u);
+  killed.End();
+  const std::string stem = "ruvodim.dat." + std::to_string(killed.Id());
+  const ScratchFolder folder("ruvodim_stale_without_file");
+  std::ofstream(folder / (stem + ".1.tmp").c_str(), std::ios::binary) << "the new settings";
+  std::ofstream(folder / (stem + ".2.tmp").c_str(), std::ios::binary) << "the old settings";
+  const std::u16string settings = (folder / "ruvodim.dat").u16string();
+
+  RemoveStaleTemporaryFiles(settings);
+  EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{stem + ".1.tmp", stem + ".2.tmp"}));
+
+  ASSERT_TRUE(Saved(SaveFile(settings, "settings saved again\r\n", SaveRules{})));
+  RemoveStaleTemporaryFiles(settings);
+  EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"ruvodim.dat"});
+}
+
+#ifndef _WIN32
+// A linked file is saved beside the file the link leads to, so that is where a killed save
+// left its temporary file: the sweep looks there (and still only at names of ours).
+TEST(StaleTemporaryFiles, BesideTheFileALinkLeadsTo) {
+  OtherProcess killed;
+  ASSERT_NE(killed.Id(), 0u);
+  killed.End();
+  const ScratchFolder folder("ruvodim_stale_beside_target");
+  fs::create_directory(folder / "elsewhere");
+  Put(folder / "elsewhere" / "host.txt");
+  const std::string stale = "host.txt." + std::to_string(killed.Id()) + ".1.tmp";
+  Put(folder / "elsewhere" / stale.c_str());
+  Put(folder / "elsewhere" / "host.txt.backup.tmp");
+  fs::create_symlink("elsewhere/host.txt", folder / "JWC_TEMP.TXT");
+
+  RemoveStaleTemporaryFiles((folder / "JWC_TEMP.TXT").u16string());
+  EXPECT_EQ(FilesIn(folder / "elsewhere"), (std::set<std::string>{"host.txt", "host.txt.backup.tmp"}));
+  EXPECT_TRUE(fs::is_symlink(folder / "JWC_TEMP.TXT"));
 }
 #endif

@@ -64,7 +64,7 @@ TEST_F(CliPicture, RunWithTooFewPointsDrawsTheSelectionAlone) {
 TEST_F(CliPicture, APictureThatCannotBeWrittenIsReported) {
   const std::u16string nowhere = In("no-such-folder/p.svg");
   const std::string expected = "ruvodim-cli: cannot write the picture " + Utf16ToUtf8(nowhere) +
-                               " (it could not be written; no file is left there)\n";
+                               " (the folder does not exist; nothing was written)\n";
   const CliResult preview = RunCli(RunPreviewCommand, {(kDataDir / "three_points.txt").u16string(), u"--svg", nowhere});
   EXPECT_EQ(preview.exit_code, kExitPictureNotWritten);
   EXPECT_EQ(preview.err, expected);

@@ -23,6 +23,7 @@ inline const char* NameOf(SaveFailure failure) {
   switch (failure) {
     case SaveFailure::kNone: return "no failure";
     case SaveFailure::kFolderNotWritable: return "folder not writable";
+    case SaveFailure::kNoFolder: return "no folder";
     case SaveFailure::kFileInUse: return "file in use";
     case SaveFailure::kFileReadOnly: return "file read-only";
     case SaveFailure::kOldUnreadable: return "old file unreadable";
@@ -30,6 +31,7 @@ inline const char* NameOf(SaveFailure failure) {
     case SaveFailure::kDanglingLink: return "dangling link";
     case SaveFailure::kLinkNotFollowed: return "link not followed";
     case SaveFailure::kNoReader: return "no reader";
+    case SaveFailure::kHardLinked: return "hard linked";
     case SaveFailure::kOther: return "other failure";
   }
   return "?";

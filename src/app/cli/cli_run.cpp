@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/cli/commands.h"
 #include "app/cli/console.h"
@@ -28,6 +29,7 @@ struct RunOptions {
   std::u16string dir = u".";
   std::optional<std::u16string> out;
   std::optional<std::u16string> svg;
+  std::vector<std::u16string> settings;  // every --settings file read
   PointSource source = PointSource::kSelection;
   DialogValues values;
 };
@@ -84,8 +86,10 @@ std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options
     } else if (arg == u"--svg" && has_value) {
       options.svg = args[++i];
     } else if (arg == u"--settings" && has_value) {
+      options.settings.push_back(args[i + 1]);
       if (const ReadFailure failure = LoadSettings(args[++i], options.values); failure != ReadFailure::kNone) {
-        return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]) + " (" + WhyNotRead(failure) + ")", false};
+        return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]) + " (" + WhyNotRead(failure, ReadFileKind::kSettings) + ")",
+                           false};
       }
     } else if (arg == u"--set" && has_value) {
       if (!ApplySet(options.values, args[++i])) return ArgsProblem{"no such control or value: " + Utf16ToUtf8(args[i])};
@@ -94,6 +98,31 @@ std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options
     }
   }
   return std::nullopt;
+}
+
+// A file this run writes that is also another file of the run: the picture over the answer
+// or over the host's file, the answer or the picture over a settings file. Found before
+// anything is written, by SameFile (the same file, whatever names lead to it).
+std::optional<ArgsProblem> SameFileProblem(const RunOptions& options, const std::u16string& exchange_path) {
+  const std::u16string answer = options.out.value_or(exchange_path);
+  const std::string answer_name = options.out ? "--out" : "the answer JWC_TEMP.TXT";
+  std::optional<ArgsProblem> problem;
+  auto check = [&problem](const std::u16string& written, const std::string& written_name, const std::u16string& other,
+                          const std::string& other_name) {
+    if (problem || !SameFile(written, other)) return;
+    problem = ArgsProblem{written_name + " and " + other_name + " name the same file, " + Utf16ToUtf8(written) +
+                              "; nothing was written",
+                          false};
+  };
+  if (options.svg) {
+    check(*options.svg, "--svg", answer, answer_name);
+    if (options.out) check(*options.svg, "--svg", exchange_path, "the host's JWC_TEMP.TXT");
+  }
+  for (const std::u16string& settings : options.settings) {
+    if (options.svg) check(*options.svg, "--svg", settings, "--settings");
+    check(answer, answer_name, settings, "--settings");
+  }
+  return problem;
 }
 
 // Says that the answer could not be saved to path, why, and what is left there.
@@ -110,7 +139,11 @@ int RunRunCommand(const CliArgs& args) {
   if (std::optional<ArgsProblem> problem = ParseRunArgs(args, options)) return ReportProblem(*problem);
   TJGdata jg;
   const std::u16string exchange_path = PathInFolder(options.dir, kExchangeFileName);
+  if (std::optional<ArgsProblem> problem = SameFileProblem(options, exchange_path)) return ReportProblem(*problem);
+  // What runs killed while saving left beside the files this one saves.
   RemoveStaleTemporaryFiles(exchange_path);
+  if (options.out) RemoveStaleTemporaryFiles(*options.out);
+  if (options.svg) RemoveStaleTemporaryFiles(*options.svg);
   if (const ReadFailure failure = jg.ReadTempFile(exchange_path); failure != ReadFailure::kNone) {
     return CannotRead("run", exchange_path, failure);
   }
