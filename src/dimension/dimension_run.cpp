@@ -1,6 +1,7 @@
-// The run, phase by phase: collect, order, count, lay the stack out once to see that every
-// number is finite, then write the preamble, the extension lines, every dimension line with
-// its text and end markers, and the text-type restore.
+// The run, phase by phase: collect, order, count, lay the stack out once into a scratch
+// buffer, and when every number in it is finite write the preamble, the stack (the
+// extension lines, every dimension line with its text and end markers) and the text-type
+// restore.
 #include "dimension/dimension_run.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "dimension/measure_points.h"
 #include "dimension/point_order.h"
 #include "dimension/run_frame.h"
+#include "dimension/run_points.h"
 #include "dimension/stack_layout.h"
 #include "exchange/jg_data.h"
 #include "util/char_width.h"
@@ -49,7 +51,7 @@ std::u16string ValueTextOf(const DimSettings& settings, double length) {
 }
 
 // The stack of one run: its extension lines, then each dimension line with its text and
-// end markers, written into an output (DimOutput), which may only check them.
+// end markers, laid out into the run's scratch buffer (DimOutput).
 class StackWriter {
  public:
   StackWriter(const TJGdata& jg, const DimSettings& settings, const RunValues& values, const EndMarkers& markers,
@@ -114,42 +116,43 @@ class StackWriter {
   DimTextType text_type_;
 };
 
-// The points the run measures; false when one of them is not finite.
-bool CollectPoints(const TJGdata& jg, const DimSettings& settings, const RunValues& values, PointSource source,
-                   PointList& points) {
-  if (source == PointSource::kIndicatedPoints) return CollectIndicatedPoints(jg, values.frame, points);
-  return CollectSelectedPoints(jg, values, PointChoiceOf(settings), points);
-}
-
 }  // namespace
 
-DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status) {
+DimRunOutcome LayOutDimensions(const TJGdata& jg, const DimSettings& settings, PointSource source,
+                               DimStatusSink& status, MeasuredPoints& measured, DimOutput& stack) {
+  stack.Clear();
   status.ShowStatus(u"点データの取得中です");
   const RunValues values = DeriveRunValues(jg, settings);
   const EndMarkers markers = PrepareEndMarkers(settings, values.scale, values.reverse_overshoot);
   if (!AllFinite(values) || !AllFinite(markers)) return DimRunOutcome::kTooLarge;
-  PointList points;
-  if (!CollectPoints(jg, settings, values, source, points)) return DimRunOutcome::kTooLarge;
-
-  status.ShowStatus(u"取得した点データの並替え処理中です");
-  SortPointsAlongAxis(points);
-  KeepNearestPerPosition(points, values.height_line);
+  if (!measured.AreFor(PointSettingsOf(settings, source))) {
+    MeasurePoints(jg, settings, source, values, status, measured);
+  } else if (measured.all_finite) {
+    status.ShowStatus(u"取得した点データの並替え処理中です");
+  }
+  if (!measured.all_finite) return DimRunOutcome::kTooLarge;
 
   status.ShowStatus(u"取得した点の数のチェック中です");
-  const UsedPoints used = DeriveUsedPoints(points, values.height_line);
-  if (used.indices.size() < 2) return DimRunOutcome::kTooFewPoints;
+  if (measured.KeptCount() < 2) return DimRunOutcome::kTooFewPoints;
 
   status.ShowStatus(u"処理中です");
-  const StackWriter writer(jg, settings, values, markers, points, used);
   // Positions and lengths of the stack can overflow though every point and distance is
   // finite (a line from one end of the double range to the other, levels far out): the
-  // stack is laid out once without writing, and the run draws only when all is finite.
-  DimOutput check = DimOutput::CheckOnly();
-  writer.WriteStack(check);
-  if (!check.EveryNumberFinite()) return DimRunOutcome::kTooLarge;
+  // stack is laid out once, and the run draws only when all of it is finite.
+  StackWriter(jg, settings, values, markers, measured.points, measured.used).WriteStack(stack);
+  return stack.EveryNumberFinite() ? DimRunOutcome::kDrawn : DimRunOutcome::kTooLarge;
+}
+
+void WriteDimensions(TJGdata& jg, const DimOutput& stack) {
   WritePreamble(jg);
-  DimOutput output(jg);
-  writer.WriteStack(output);
+  stack.WriteTo(jg);
   RestoreTextType(jg);
-  return DimRunOutcome::kDrawn;
+}
+
+DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status) {
+  MeasuredPoints measured;
+  DimOutput stack;
+  const DimRunOutcome outcome = LayOutDimensions(jg, settings, source, status, measured, stack);
+  if (outcome == DimRunOutcome::kDrawn) WriteDimensions(jg, stack);
+  return outcome;
 }
