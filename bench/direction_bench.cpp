@@ -11,7 +11,7 @@
 
 #include "app/dialog_values.h"
 #include "app/too_few_points.h"
-#include "dimension/kept_points.h"
+#include "dimension/run_points.h"
 #include "exchange/jg_data.h"
 #include "exchange_generator.h"
 

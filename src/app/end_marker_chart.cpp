@@ -88,7 +88,7 @@ void PutTexts(Labels& labels) {
 // Each row's dimension line with its item at both ends, written by the run's own output
 // with the dialog's other defaults (marker scale, arrow length and angle).
 void WriteMarkers(TJGdata& writer) {
-  DimOutput output(writer);
+  DimOutput output;
   for (int item = 0; item < kEndMarkerItems; ++item) {
     DimSettings settings;
     settings.start_marker = item;
@@ -98,6 +98,7 @@ void WriteMarkers(TJGdata& writer) {
     output.Line(kLineStartX, y, kLineEndX, y);
     WriteEndMarkers(output, markers, kLineStartX, y, kLineEndX, y, kLineEndX - kLineStartX);
   }
+  output.WriteTo(writer);
 }
 
 }  // namespace

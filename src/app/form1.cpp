@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/preview_controller.h"
 #include "app/program_paths.h"
 #include "app/read_messages.h"
 #include "app/run_and_save.h"
@@ -31,10 +32,11 @@ PointSource PointSourceForArguments(const std::vector<std::u16string>& arguments
   return !arguments.empty() && arguments[0] == u"1" ? PointSource::kIndicatedPoints : PointSource::kSelection;
 }
 
-TForm1::TForm1(DialogView& view, std::u16string executable_path, PointSource source)
-    : view_(view), executable_path_(std::move(executable_path)), source_(source) {}
+TForm1::TForm1(DialogView& view, std::u16string executable_path, PointSource source, PreviewView* pane)
+    : view_(view), pane_(pane), executable_path_(std::move(executable_path)), source_(source) {}
 
-TForm1::~TForm1() = default;
+// The worker reads JG: it ends before JG goes.
+TForm1::~TForm1() { preview_.reset(); }
 
 bool TForm1::FormShow() {
   DatFile = SettingsPathFor(executable_path_);
@@ -58,7 +60,23 @@ bool TForm1::FormShow() {
   view_.SetTextTypeItems(TextTypeItems(*JG));
   OpenDatFile();
   view_.MoveTo({Fmx, Fmy});
+  if (pane_ != nullptr) {
+    preview_ = std::make_unique<PreviewController>(view_, *pane_, *JG, source_);
+    preview_->Start();
+  }
   return true;
+}
+
+void TForm1::ValuesChanged() {
+  if (preview_ != nullptr) preview_->ValuesChanged();
+}
+
+void TForm1::PreviewTimerFired(PreviewTimer timer) {
+  if (preview_ != nullptr) preview_->TimerFired(timer);
+}
+
+void TForm1::PreviewResultPosted() {
+  if (preview_ != nullptr) preview_->ResultPosted();
 }
 
 void TForm1::Button1Click() {
@@ -87,6 +105,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::FormClose() {
+  preview_.reset();  // stopped and joined: the run below writes into JG
   if (OKflag && JG != nullptr) {
     const std::optional<SaveResult> answer = RunGaibuProc();
     const WindowPosition position = view_.Position();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/dialog_view.h"
+#include "app/preview_view.h"
 #include "dimension/dimension_run.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"
@@ -16,11 +17,14 @@
 // The host passes "1" as the first argument to have the indicated points measured.
 PointSource PointSourceForArguments(const std::vector<std::u16string>& arguments);
 
+class PreviewController;
+
 class TForm1 {
  public:
   // executable_path is the full path of the running program (ExecutablePath()); the
-  // exchange file and the settings file are found beside it.
-  TForm1(DialogView& view, std::u16string executable_path, PointSource source);
+  // exchange file and the settings file are found beside it. With a pane, the dialog shows
+  // what OK would draw, from FormShow until it closes.
+  TForm1(DialogView& view, std::u16string executable_path, PointSource source, PreviewView* pane = nullptr);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
   ~TForm1();
@@ -39,10 +43,17 @@ class TForm1 {
   void Button1Click();
   // Cancel (and Esc): asks the window to close without running.
   void Button2Click();
-  // The window is closing, for any reason. Confirmed: runs, stores the window position,
-  // saves the settings (unless they could not be read at show) and says in a message box
-  // which of the two files could not be saved, and why (a settings file made read-only on
-  // purpose excepted). Always: frees the exchange data.
+  // A control's value changed (a key in an edit box, a list choice, a check box, a radio
+  // button): the preview follows after a short pause.
+  void ValuesChanged();
+  // The pane's timer ran out, or the preview's worker posted a result.
+  void PreviewTimerFired(PreviewTimer timer);
+  void PreviewResultPosted();
+  // The window is closing, for any reason. First the preview's worker is stopped and
+  // waited for: the run writes into JG, and JG is freed. Confirmed: runs, stores the window
+  // position, saves the settings (unless they could not be read at show) and says in a
+  // message box which of the two files could not be saved, and why (a settings file made
+  // read-only on purpose excepted). Always: frees the exchange data.
   void FormClose();
 
   std::unique_ptr<TJGdata> JG;  // from FormShow to FormClose
@@ -55,6 +66,8 @@ class TForm1 {
   void ReportFailedSaves(const std::optional<SaveResult>& answer, const std::optional<SaveResult>& settings);
 
   DialogView& view_;
+  PreviewView* pane_;
+  std::unique_ptr<PreviewController> preview_;  // from FormShow to FormClose, with a pane
   std::u16string executable_path_;
   PointSource source_;
   std::u16string DatFile;

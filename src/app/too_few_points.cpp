@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/settings_capture.h"
-#include "dimension/kept_points.h"
+#include "dimension/run_points.h"
 #include "util/number_text.h"
 
 namespace {
@@ -57,9 +57,13 @@ std::u16string DirectionHint(FrameTurn other) {
 }  // namespace
 
 std::optional<KeptOpen> KeepOpenForTooFewPoints(const TJGdata& jg, const DialogValues& values, PointSource source) {
-  const DimSettings settings = CaptureDimSettings(values);
-  const PointTally tally = TallyPoints(jg, settings, source);
+  return KeepOpenForTooFewPoints(jg, values, source, TallyPoints(jg, CaptureDimSettings(values), source));
+}
+
+std::optional<KeptOpen> KeepOpenForTooFewPoints(const TJGdata& jg, const DialogValues& values, PointSource source,
+                                                const PointTally& tally) {
   if (!tally.finite || tally.kept >= 2) return std::nullopt;
+  const DimSettings settings = CaptureDimSettings(values);
   const FrameTurn other = Other(tally.turn);
   const bool from_selection = source == PointSource::kSelection;
   const std::u16string lead = CountLine(tally, source) + u"\n" + std::u16string(kTooFewPointsMessage) + u"\n";
@@ -76,6 +80,9 @@ std::optional<KeptOpen> KeepOpenForTooFewPoints(const TJGdata& jg, const DialogV
 }
 
 std::u16string TooFewPointsText(const TJGdata& jg, const DialogValues& values, PointSource source) {
-  const PointTally tally = TallyPoints(jg, CaptureDimSettings(values), source);
+  return TooFewPointsText(TallyPoints(jg, CaptureDimSettings(values), source), source);
+}
+
+std::u16string TooFewPointsText(const PointTally& tally, PointSource source) {
   return CountLine(tally, source) + u"\n" + std::u16string(kTooFewPointsMessage);
 }

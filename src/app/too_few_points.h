@@ -10,6 +10,7 @@
 
 #include "app/dialog_values.h"
 #include "dimension/dimension_run.h"
+#include "dimension/run_points.h"
 
 class TJGdata;
 
@@ -19,10 +20,14 @@ struct KeptOpen {
 };
 
 // nullopt when OK may close: the run keeps two points or more, or a number it would draw is
-// not finite (the run then says so), or no change in the dialog gives two.
+// not finite (the run then says so), or no change in the dialog gives two. `now` is the
+// tally of the values as they are, when it has been taken.
 std::optional<KeptOpen> KeepOpenForTooFewPoints(const TJGdata& jg, const DialogValues& values, PointSource source);
+std::optional<KeptOpen> KeepOpenForTooFewPoints(const TJGdata& jg, const DialogValues& values, PointSource source,
+                                                const PointTally& now);
 
 // The run's message when it ended with fewer than two points: how many measured points came
 // (「取得できた計測点は1点です。」, 「指示された計測点は1点です。」 for indicated points), then
 // kTooFewPointsMessage on the next line.
 std::u16string TooFewPointsText(const TJGdata& jg, const DialogValues& values, PointSource source);
+std::u16string TooFewPointsText(const PointTally& tally, PointSource source);

@@ -1,5 +1,7 @@
 #include "dimension/dim_output.h"
 
+#include <algorithm>
+
 #include "exchange/jg_data.h"
 #include "util/geometry.h"
 
@@ -11,51 +13,98 @@ constexpr int kNumberedMode = 0;  // colour and text type numbers are the host's
 
 }  // namespace
 
-bool DimOutput::Writes(std::initializer_list<double> numbers) {
+bool DimOutput::Keeps(std::initializer_list<double> numbers) {
+  if (!all_finite_) return false;
   if (!AllFinite(numbers)) {
     all_finite_ = false;
     return false;
   }
-  return jg_ != nullptr;
+  return true;
+}
+
+DimCommand& DimOutput::Add(DimCommand::Kind kind, std::initializer_list<double> numbers) {
+  DimCommand& command = commands_.emplace_back();
+  command.kind = kind;
+  std::copy(numbers.begin(), numbers.end(), command.numbers);
+  return command;
+}
+
+void DimOutput::KeepText(DimCommand& command, std::u16string_view text) {
+  command.text_start = static_cast<std::uint32_t>(texts_.size());
+  command.text_size = static_cast<std::uint32_t>(text.size());
+  texts_ += text;
 }
 
 void DimOutput::Line(double x1, double y1, double x2, double y2) {
-  if (!Writes({x1, y1, x2, y2})) return;
-  jg_->S_Attr(kDimensionGeometryFlag);
-  jg_->S_Line(x1, y1, x2, y2);
+  if (Keeps({x1, y1, x2, y2})) Add(DimCommand::Kind::kLine, {x1, y1, x2, y2});
 }
 
 void DimOutput::Point(double x, double y) {
-  if (!Writes({x, y})) return;
-  jg_->S_Attr(kDimensionGeometryFlag);
-  jg_->S_Ten(x, y);
+  if (Keeps({x, y})) Add(DimCommand::Kind::kPoint, {x, y});
 }
 
 void DimOutput::Mark(double x, double y, double scale, double angle, int code) {
-  if (!Writes({x, y, scale, angle})) return;
-  jg_->S_Attr(kDimensionGeometryFlag);
-  jg_->S_Mark(x, y, scale, angle, code);
+  if (Keeps({x, y, scale, angle})) Add(DimCommand::Kind::kMark, {x, y, scale, angle}).code = code;
 }
 
 void DimOutput::Text(double x, double y, double dx, double dy, std::u16string_view text) {
-  if (!Writes({x, y, dx, dy})) return;
-  jg_->S_Attr(kDimensionGeometryFlag);
-  jg_->S_Text(kTextKindCs, x, y, dx, dy, text);
+  if (Keeps({x, y, dx, dy})) KeepText(Add(DimCommand::Kind::kText, {x, y, dx, dy}), text);
 }
 
 void DimOutput::Dimension(double lx1, double ly1, double lx2, double ly2, double tx, double ty, double dx,
                           double dy, std::u16string_view text) {
-  if (!Writes({lx1, ly1, lx2, ly2, tx, ty, dx, dy})) return;
-  jg_->S_Dim(lx1, ly1, lx2, ly2, tx, ty, dx, dy, text);
+  if (!Keeps({lx1, ly1, lx2, ly2, tx, ty, dx, dy})) return;
+  KeepText(Add(DimCommand::Kind::kDimension, {lx1, ly1, lx2, ly2, tx, ty, dx, dy}), text);
 }
 
 void DimOutput::TextType(const DimTextType& type) {
-  if (!Writes({type.width, type.height, type.spacing})) return;
-  jg_->S_Mjs(type.number, type.width, type.height, type.spacing, type.colour, kNumberedMode);
+  if (!Keeps({type.width, type.height, type.spacing})) return;
+  DimCommand& command = Add(DimCommand::Kind::kTextType, {type.width, type.height, type.spacing});
+  command.code = type.number;
+  command.colour = type.colour;
 }
 
 void DimOutput::TextBasePoint() {
-  if (jg_ != nullptr) jg_->S_Mbs(0);
+  if (all_finite_) Add(DimCommand::Kind::kTextBasePoint, {});
 }
 
-void DimOutput::ShownLength(double length) { Writes({length}); }
+void DimOutput::ShownLength(double length) { Keeps({length}); }
+
+void DimOutput::Clear() {
+  commands_.clear();
+  texts_.clear();
+  all_finite_ = true;
+}
+
+void DimOutput::WriteTo(TJGdata& jg) const {
+  for (const DimCommand& c : commands_) {
+    const double* n = c.numbers;
+    switch (c.kind) {
+      case DimCommand::Kind::kLine:
+        jg.S_Attr(kDimensionGeometryFlag);
+        jg.S_Line(n[0], n[1], n[2], n[3]);
+        break;
+      case DimCommand::Kind::kPoint:
+        jg.S_Attr(kDimensionGeometryFlag);
+        jg.S_Ten(n[0], n[1]);
+        break;
+      case DimCommand::Kind::kMark:
+        jg.S_Attr(kDimensionGeometryFlag);
+        jg.S_Mark(n[0], n[1], n[2], n[3], c.code);
+        break;
+      case DimCommand::Kind::kText:
+        jg.S_Attr(kDimensionGeometryFlag);
+        jg.S_Text(kTextKindCs, n[0], n[1], n[2], n[3], TextOf(c));
+        break;
+      case DimCommand::Kind::kDimension:
+        jg.S_Dim(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], TextOf(c));
+        break;
+      case DimCommand::Kind::kTextType:
+        jg.S_Mjs(c.code, n[0], n[1], n[2], c.colour, kNumberedMode);
+        break;
+      case DimCommand::Kind::kTextBasePoint:
+        jg.S_Mbs(0);
+        break;
+    }
+  }
+}

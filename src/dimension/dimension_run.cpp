@@ -1,7 +1,7 @@
 // The run, phase by phase: collect in the frame of the chosen direction, order, count, lay
-// the stack out once to see that every number is finite, then write the preamble, the
-// extension lines, every dimension line with its text and end markers, and the text-type
-// restore.
+// the stack out once into a scratch buffer, and when every number in it is finite write the
+// preamble, the stack (the extension lines, every dimension line with its text and end
+// markers) and the text-type restore.
 #include "dimension/dimension_run.h"
 
 #include <cmath>
@@ -9,8 +9,8 @@
 
 #include "dimension/dim_output.h"
 #include "dimension/end_markers.h"
-#include "dimension/kept_points.h"
 #include "dimension/run_frame.h"
+#include "dimension/run_points.h"
 #include "dimension/stack_layout.h"
 #include "exchange/jg_data.h"
 #include "util/char_width.h"
@@ -49,7 +49,7 @@ std::u16string ValueTextOf(const DimSettings& settings, double length) {
 }
 
 // The stack of one run: its extension lines, then each dimension line with its text and
-// end markers, written into an output (DimOutput), which may only check them.
+// end markers, laid out into the run's scratch buffer (DimOutput).
 class StackWriter {
  public:
   StackWriter(const TJGdata& jg, const DimSettings& settings, const RunValues& values, const EndMarkers& markers,
@@ -116,27 +116,46 @@ class StackWriter {
 
 }  // namespace
 
-DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status) {
+DimRunOutcome LayOutDimensions(const TJGdata& jg, const DimSettings& settings, PointSource source,
+                               DimStatusSink& status, MeasuredPoints& measured, DimOutput& stack) {
+  stack.Clear();
   status.ShowStatus(u"点データの取得中です");
-  // The scale and the distances are the same in either frame.
+  // The scale and the distances are the same in either frame; which frame, and so the height
+  // line, comes with the measured points.
   const RunValues axis_values = DeriveRunValues(jg, settings);
   const EndMarkers markers = PrepareEndMarkers(settings, axis_values.scale, axis_values.reverse_overshoot);
   if (!AllFinite(markers)) return DimRunOutcome::kTooLarge;
-  KeptPoints kept;
-  if (!MeasureKeptPoints(jg, settings, source, status, kept)) return DimRunOutcome::kTooLarge;
-  if (kept.used.indices.size() < 2) return DimRunOutcome::kTooFewPoints;
+  if (!measured.AreFor(PointSettingsOf(settings, source))) {
+    MeasurePoints(jg, settings, source, status, measured);
+  } else if (measured.all_finite) {
+    status.ShowStatus(u"取得した点データの並替え処理中です");
+  }
+  if (!measured.all_finite) return DimRunOutcome::kTooLarge;
+  // Points kept from an earlier run carry its distances: this run's, in the points' frame.
+  const RunValues values = DeriveRunValues(jg, settings, measured.turn);
+  if (!AllFinite(values)) return DimRunOutcome::kTooLarge;
+
+  status.ShowStatus(u"取得した点の数のチェック中です");
+  if (measured.KeptCount() < 2) return DimRunOutcome::kTooFewPoints;
 
   status.ShowStatus(u"処理中です");
-  const StackWriter writer(jg, settings, kept.values, markers, kept.points, kept.used);
   // Positions and lengths of the stack can overflow though every point and distance is
   // finite (a line from one end of the double range to the other, levels far out): the
-  // stack is laid out once without writing, and the run draws only when all is finite.
-  DimOutput check = DimOutput::CheckOnly();
-  writer.WriteStack(check);
-  if (!check.EveryNumberFinite()) return DimRunOutcome::kTooLarge;
+  // stack is laid out once, and the run draws only when all of it is finite.
+  StackWriter(jg, settings, values, markers, measured.points, measured.used).WriteStack(stack);
+  return stack.EveryNumberFinite() ? DimRunOutcome::kDrawn : DimRunOutcome::kTooLarge;
+}
+
+void WriteDimensions(TJGdata& jg, const DimOutput& stack) {
   WritePreamble(jg);
-  DimOutput output(jg);
-  writer.WriteStack(output);
+  stack.WriteTo(jg);
   RestoreTextType(jg);
-  return DimRunOutcome::kDrawn;
+}
+
+DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status) {
+  MeasuredPoints measured;
+  DimOutput stack;
+  const DimRunOutcome outcome = LayOutDimensions(jg, settings, source, status, measured, stack);
+  if (outcome == DimRunOutcome::kDrawn) WriteDimensions(jg, stack);
+  return outcome;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 
 class TJGdata;
+class DimOutput;
+struct MeasuredPoints;
 
 // Every value the run reads from the dialog, captured once at its start. Distances are
 // still in paper millimetres here; the run scales them by the current layer group.
@@ -73,7 +75,7 @@ inline constexpr std::u16string_view kTooLargeMessage =
 // Writes the whole stack into jg's output buffer (it does not save it): the host's current
 // attributes, the extension lines, each dimension line with its value text (or as one
 // dimension entity) and its two end markers, and the host's text type back; the dimensions
-// lie along the direction that settings.direction picks (kept_points.h). Shows the
+// lie along the direction that settings.direction picks (run_points.h). Shows the
 // status texts "点データの取得中です", "取得した点データの並替え処理中です",
 // "取得した点の数のチェック中です" and, when there are two points or more, "処理中です".
 // With fewer than two points nothing is written. Nor is anything when a number the run
@@ -81,4 +83,18 @@ inline constexpr std::u16string_view kTooLargeMessage =
 // carried into the current layer group, a position or length of the stack; such a run
 // ends with kTooLarge rather than leave dimensions out. A layer-group scale that is 0,
 // negative or not finite counts as 1. Never fails, whatever the data and settings.
+// It is LayOutDimensions, then, when drawn, WriteDimensions.
 DimRunOutcome RunDimension(TJGdata& jg, const DimSettings& settings, PointSource source, DimStatusSink& status);
+
+// The run up to its writing: lays the stack out into `stack` (emptied first) and writes
+// nothing anywhere, with the same status texts and outcome as RunDimension. kDrawn: the
+// stack is whole and every number in it finite. The points in `measured` are used again
+// when they were measured for the same point settings (run_points.h PointSettings);
+// otherwise they are measured anew into it. jg is only read, so the preview can run this
+// on a thread of its own while nothing writes jg.
+DimRunOutcome LayOutDimensions(const TJGdata& jg, const DimSettings& settings, PointSource source,
+                               DimStatusSink& status, MeasuredPoints& measured, DimOutput& stack);
+
+// Writes a stack that LayOutDimensions laid out (kDrawn) into jg's output buffer: the host's
+// current attributes, the stack, then the host's text type back.
+void WriteDimensions(TJGdata& jg, const DimOutput& stack);

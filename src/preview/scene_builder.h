@@ -22,3 +22,6 @@ inline constexpr double kDrawingLimit = 1e10;
 // whole; so are texts that are blank or have no size or direction, and circles without
 // radius. Never fails.
 Scene BuildScene(const TJGdata& selection, const TJGdata& answer, std::optional<double> height_angle = std::nullopt);
+
+// The same scene without an answer: the selection, its indicated points and height line.
+Scene BuildSelectionScene(const TJGdata& selection, std::optional<double> height_angle = std::nullopt);

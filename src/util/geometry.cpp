@@ -1,7 +1,9 @@
 #include "util/geometry.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -51,23 +53,38 @@ void RotateBy(double& xo, double& yo, double x, double y, double cx, double cy, 
 
 }  // namespace
 
-// A run turns every point of a selection by the same angle: the last angle's cosine and
-// sine are kept, so the long double sine and cosine are taken once, not once per point.
-// The angle is matched bit for bit, so the values are exactly those computed afresh.
+// A run turns every point of a selection by the same angle, and its stack uses a few angles
+// over and over (the axis, the text's direction, the strokes of the arrows at each end): the
+// cosine and sine of the last few angles are kept, so the long double sine and cosine are
+// taken once per angle, not once per point or marker. An angle is matched bit for bit, so
+// the values are exactly those computed afresh.
 void CosSinDegrees(double angle, double& c, double& s) {
-  struct Last {
+  struct Known {
     std::uint64_t angle_bits;
     double c, s;
   };
-  thread_local Last last{std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()),
-                         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+  constexpr std::size_t kKept = 8;
+  thread_local std::array<Known, kKept> known = [] {
+    std::array<Known, kKept> none;
+    none.fill(Known{std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()),
+                    std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()});
+    return none;
+  }();
+  thread_local std::size_t next = 0;
   const auto bits = std::bit_cast<std::uint64_t>(angle);
-  if (bits != last.angle_bits) {
-    ReducedCosSin(angle, kDegreeToRadian, last.c, last.s);
-    last.angle_bits = bits;
+  for (const Known& k : known) {
+    if (k.angle_bits == bits) {
+      c = k.c;
+      s = k.s;
+      return;
+    }
   }
-  c = last.c;
-  s = last.s;
+  Known& entry = known[next];
+  next = (next + 1) % kKept;
+  ReducedCosSin(angle, kDegreeToRadian, entry.c, entry.s);
+  entry.angle_bits = bits;
+  c = entry.c;
+  s = entry.s;
 }
 
 void RotatePointRad(double& xo, double& yo, double x, double y, double cx, double cy, double angle) {

@@ -66,10 +66,11 @@ TEST(EndMarkerOutput, ArrowsMarkersSlashesAndDots) {
     settings.narrow_gap = c.narrow_choice;
     TJGdata jg;
     jg.S_Init();
-    DimOutput output(jg);
+    DimOutput output;
     const EndMarkers markers = PrepareEndMarkers(settings, 1, c.reverse_overshoot);
     const double length = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
     WriteEndMarkers(output, markers, c.x1, c.y1, c.x2, c.y2, length);
+    output.WriteTo(jg);
     std::vector<std::string> lines;
     for (int i = 0; i < jg.t_MemN; ++i) lines.push_back(Rounded(jg.t_Mem[i]));
     EXPECT_EQ(lines, c.lines) << c.what;

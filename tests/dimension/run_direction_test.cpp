@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dimension/dimension_run.h"
-#include "dimension/kept_points.h"
+#include "dimension/run_points.h"
 #include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
 #include "support/silent_status.h"

@@ -153,7 +153,7 @@ void SendDpiChanged(HWND dialog, int dpi) {
   GetClientRect(dialog, &client);
   const int frame_width = (frame.right - frame.left) - client.right;
   const int frame_height = (frame.bottom - frame.top) - client.bottom;
-  RECT suggested = {frame.left, frame.top, frame.left + MulDiv(494, dpi, 96) + frame_width,
+  RECT suggested = {frame.left, frame.top, frame.left + MulDiv(894, dpi, 96) + frame_width,
                     frame.top + MulDiv(503, dpi, 96) + frame_height};
   SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }

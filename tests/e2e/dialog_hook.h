@@ -24,7 +24,7 @@
 //
 // kDpiQuery: lParam is a DPI. The hook sends the dialog WM_DPICHANGED for it, as Windows
 // does when the window comes to a monitor of that DPI, with the rectangle Windows would
-// suggest: the top left corner kept, the frame around the client area 494 x 503 scaled.
+// suggest: the top left corner kept, the frame around the client area 894 x 503 scaled.
 // Then it posts kDpiReply back.
 #pragma once
 

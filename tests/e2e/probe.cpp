@@ -36,6 +36,23 @@
 //   e2e-probe work-area               prints the work area of the dialog's monitor: "left top
 //                                     right bottom"
 //   e2e-probe wait-gone MS            no window with the title is left
+//   e2e-probe pane                    what the preview pane shows, read from the screen: "size W H",
+//                                     "answer N" (pixels of the answer's red), "greyed N" (of a
+//                                     greyed answer), "message N" (of the message's box), "hash H"
+//                                     (of every pixel), then the pane's texts
+//   e2e-probe wait-pane-answer MS     waits until the pane shows an answer in red, nothing greyed;
+//                                     prints "waited MS" and the pane as above
+//   e2e-probe wait-pane-message MS    waits until the pane shows a message
+//   e2e-probe wait-pane-change HASH MS  waits until the pane's pixels are no longer HASH
+//   e2e-probe pane-wheel X Y DELTA    turns the mouse wheel by DELTA with the cursor at (X, Y) of
+//                                     the pane, wherever the focus is
+//   e2e-probe pane-double-click X Y   double-clicks the pane at (X, Y)
+//   e2e-probe pane-drag X1 Y1 X2 Y2   drags with the left button from (X1, Y1) to (X2, Y2)
+//   e2e-probe measure-typing NAME TEXT MS  types TEXT into the edit box NAME a character every
+//                                     MS ms; prints for each "key N MS", how long the box took
+//                                     to show it, then "most MS"
+//   e2e-probe measure-redraw NAME TEXT  types TEXT over the edit box NAME's text; prints
+//                                     "redrawn MS", the time from its last key to a new answer
 //   e2e-probe list                    prints the class and title of every visible window
 //   e2e-probe hold                    keeps a tiny window in the desktop's corner until it is
 //                                     killed, so that the virtual desktop never closes between
@@ -61,6 +78,7 @@
 
 #include "platform/win32_text.h"
 #include "probe_controls.h"
+#include "probe_pane.h"
 #include "probe_hook.h"
 #include "util/number_text.h"
 #include "util/utf.h"
@@ -310,6 +328,12 @@ std::optional<int> RunOnControl(const std::vector<std::wstring>& args) {
 int Run(const std::vector<std::wstring>& args) {
   if (args.empty()) return kExitUsage;
   if (const auto done = RunOnControl(args)) return *done;
+  if (const auto pane = RunOnPane(FindDialog(), args)) {
+    std::wstring_view output = pane->output;
+    if (output.ends_with(L'\n')) output.remove_suffix(1);
+    if (!output.empty()) Print(output);
+    return pane->exit_code;
+  }
   const std::wstring& verb = args[0];
   if (verb == L"wait-dialog" && args.size() == 2) {
     HWND dialog = WaitFor(FindDialog, Number(args[1]));

@@ -66,6 +66,7 @@ HWND FocusOfThread(HWND dialog) {
 std::wstring ItemName(int item) {
   if (item == IDOK) return L"Button1";
   if (item == IDCANCEL) return L"Button2";
+  if (item == kPreviewPaneItem) return L"PreviewPane";
   if (item >= kFirstRadioItem && item < kFirstRadioItem + 3 * kRadioGroupStride) {
     return L"RadioGroup" + std::to_wstring((item - kFirstRadioItem) / kRadioGroupStride + 1);
   }

@@ -12,6 +12,7 @@ inline constexpr int kFirstControlItem = 1000;  // the dialog's item of ControlI
 inline constexpr int kFirstRadioItem = 2000;    // its radio buttons: 2000 + 10 * group + item
 inline constexpr int kRadioGroupStride = 10;
 inline constexpr int kStatusItem = 3000;        // LabelM
+inline constexpr int kPreviewPaneItem = 3100;   // the preview pane (app/win32/preview_pane.h)
 
 // The window of a control named as in the dialog ("Edit1", "Button1" for OK, "Button2"
 // for Cancel); a radio group is its checked button, or its first when none is checked.

@@ -222,7 +222,7 @@ case_enter_confirms() {
   local left top width height client_width client_height
   read -r left top width height client_width client_height <<< "$dialog_place"
   [ "$left $top" = "50 50" ] || fail "the window opened at $left, $top"
-  [ "$client_width x $client_height" = "494 x 503" ] || fail "the client area is $client_width x $client_height"
+  [ "$client_width x $client_height" = "894 x 503" ] || fail "the client area is $client_width x $client_height"
   sleep 1  # the window finishes painting before its picture is taken
   import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/dialog.png" || fail "no screenshot"
   probe move 123 87
@@ -283,7 +283,7 @@ leave_without_ok() {  # leave_without_ok NAME
   settings_at 60 70 > "$case_dir/ruvodim.dat"
   keep_originals
   start_dialog || return
-  probe move 200 150
+  probe move 100 150  # the whole window, close box included, on the 1024 pixels of the desktop
   case $1 in
     escape) probe key Escape ;;
     alt_n) probe key Alt+N ;;
@@ -749,12 +749,110 @@ $(windows_path "$case_dir/ruvodim.dat")"
   expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
 }
 
+# ---- The preview pane beside the form shows what OK will draw, from the start, and follows
+# every change: a number (the picture moves), a value OK refuses (its message, nothing in red),
+# no point box (that message). The wheel zooms with the focus on a list, which keeps its item,
+# dragging pans, and a double click fits the view as it opened. OK then writes what the
+# command line writes with the same settings. Pictures of the pane are kept in e2e/.
+pane_field() {  # pane_field NAME LOOK: a number of `probe pane`'s output
+  sed -n "s/^$1 //p" <<< "$2" | head -n 1
+}
+pane_said() {  # pane_said LOOK: the pane's texts, one line
+  sed -n '/^hash /,$p' <<< "$1" | tail -n +2 | tr '\n' '|'
+}
+settled_pane() {  # prints the pane once it shows the same for 0.3 s (at most 10 s)
+  local look previous="" tenths
+  for ((tenths = 0; tenths < 100; tenths += 3)); do
+    look=$(probe pane) || return 1
+    if [ "$look" = "$previous" ] && [ "$(pane_field greyed "$look")" = 0 ]; then
+      printf '%s\n' "$look"
+      return 0
+    fi
+    previous=$look
+    sleep 0.3
+  done
+  printf '%s\n' "$look"
+  return 1
+}
+pane_picture() {  # pane_picture NAME: the dialog's picture as e2e/NAME.png
+  local left top width height
+  read -r left top width height _ <<< "$(probe frame)"
+  import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/$1.png" || fail "no picture $1"
+}
+
+case_preview_follows() {
+  new_case preview_follows ../../../examples/floor_plan/JWC_TEMP.TXT
+  point_boxes="1 0 0 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  expected_answer --set Edit10=20 > "$case_dir/expected.answer"
+  start_dialog || return
+  local look start pitch_20 foot
+  probe wait-pane-answer 15000 > /dev/null || fail "no answer in red at the start"
+  look=$(settled_pane) || fail "the pane did not settle at the start"
+  start=$(pane_field hash "$look")
+  foot="範囲選択　計測点 3点　寸法線 2本|"
+  [ "$(pane_said "$look")" = "$foot" ] || fail "at the start the pane said '$(pane_said "$look")'"
+  [ "$(pane_field message "$look")" = 0 ] || fail "a message at the start"
+  pane_picture preview-start
+
+  probe type Edit10 20 > /dev/null
+  look=$(settled_pane) || fail "the pane did not settle for Edit10 20"
+  pitch_20=$(pane_field hash "$look")
+  [ "$pitch_20" != "$start" ] || fail "Edit10 20 did not move the answer"
+  [ "$(pane_field answer "$look")" -gt 0 ] || fail "no answer in red for Edit10 20"
+
+  probe type Edit10 abc > /dev/null
+  look=$(settled_pane) || fail "the pane did not settle for Edit10 abc"
+  [ "$(pane_field answer "$look")" = 0 ] || fail "red for Edit10 abc"
+  [ "$(pane_field message "$look")" -gt 0 ] || fail "no message for Edit10 abc"
+  [ "$(pane_said "$look")" = "寸法線の間隔を入力して下さい|0以上の数値を半角で入力して下さい（図寸mm）|$foot" ] ||
+    fail "for abc the pane said '$(pane_said "$look")'"
+  pane_picture preview-refused
+
+  probe type Edit10 20 > /dev/null
+  probe focus-on CheckBox5 && probe key Space
+  look=$(settled_pane) || fail "the pane did not settle with no point box"
+  [ "$(pane_field answer "$look")" = 0 ] || fail "red with no point box"
+  [ "$(pane_said "$look")" = "範囲選択時の取得する点を指定して下さい|範囲選択　計測点 0点　寸法線 0本|" ] ||
+    fail "with no point box the pane said '$(pane_said "$look")'"
+  probe key Space
+  look=$(settled_pane) || fail "the pane did not settle with CheckBox5 again"
+  [ "$(pane_field hash "$look")" = "$pitch_20" ] || fail "the same values did not draw the same picture"
+
+  # The wheel with the focus on a list; a double click then fits the selection and the
+  # answer as it is now (wider than the first, which the view was fitted to at the start).
+  probe focus-on ComboBox1
+  probe pane-wheel 200 200 240
+  look=$(settled_pane) || fail "the pane did not settle after the wheel"
+  local zoomed fitted
+  zoomed=$(pane_field hash "$look")
+  [ "$zoomed" != "$pitch_20" ] || fail "the wheel did not zoom"
+  [ "$(probe value ComboBox1)" = 0 ] || fail "the wheel changed ComboBox1's item"
+  pane_picture preview-zoomed
+  probe pane-double-click 200 200
+  look=$(settled_pane) || fail "the pane did not settle after the double click"
+  fitted=$(pane_field hash "$look")
+  [ "$fitted" != "$zoomed" ] || fail "the double click did not fit the view again"
+  probe pane-drag 150 150 230 190
+  look=$(settled_pane) || fail "the pane did not settle after the drag"
+  [ "$(pane_field hash "$look")" != "$fitted" ] || fail "the drag did not pan"
+  probe pane-wheel 100 300 -120
+  probe pane-double-click 200 200
+  look=$(settled_pane)
+  [ "$(pane_field hash "$look")" = "$fitted" ] || fail "a double click after a drag and the wheel did not fit as before"
+  pane_picture preview-fitted
+
+  probe focus-on ComboBox1
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+}
+
 # ---- The dialog at today's display scales: at 96, 120, 144 and 192 DPI (Wine's LogPixels)
 # every control has its place and font of the form times DPI / 96, no text has less room than
 # it needs (no less than at 96 DPI, where the memo's longest line already scrolls), and no
 # two controls overlap that did not at 96 DPI (check_layout.awk). A picture of each scale is
-# kept as e2e/dialog-DPI.png. The window's client area is the form's 494 x 503 times the
-# scale.
+# kept as e2e/dialog-DPI.png. The window's client area is the form's 494 x 503 with the
+# preview pane's 400 x 503 beside it, 894 x 503, times the scale.
 scaled() { echo $((($1 * $2 + 48) / 96)); }  # scaled VALUE DPI: MulDiv(VALUE, DPI, 96)
 
 check_layout() {  # check_layout DPI LAYOUT_FILE LAYOUT_AT_96
@@ -764,7 +862,7 @@ check_layout() {  # check_layout DPI LAYOUT_FILE LAYOUT_AT_96
 }
 
 check_client_area() {  # check_client_area DPI CLIENT_WIDTH CLIENT_HEIGHT
-  local want="$(scaled 494 "$1") x $(scaled 503 "$1")"
+  local want="$(scaled 894 "$1") x $(scaled 503 "$1")"
   [ "$2 x $3" = "$want" ] || fail "at $1 DPI the client area is $2 x $3, not $want"
 }
 
@@ -854,7 +952,7 @@ case_saved_position_144() {
 for name in enter_confirms first_run_draws empty_settings_file escape alt_n close_box system_menu tab_order \
   argument_one too_few_points one_marker_keeps_the_dialog_open no_point_kind no_point_kind_indicated validations \
   placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held \
-  exchange_missing exchange_held settings_held_at_start scales dpi_changed saved_position_144; do
+  exchange_missing exchange_held settings_held_at_start preview_follows scales dpi_changed saved_position_144; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

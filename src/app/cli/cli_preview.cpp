@@ -12,7 +12,7 @@
 #include "app/cli/dialog_options.h"
 #include "app/cli/picture_file.h"
 #include "app/settings_capture.h"
-#include "dimension/kept_points.h"
+#include "dimension/run_points.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"
 

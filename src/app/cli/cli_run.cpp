@@ -17,7 +17,7 @@
 #include "app/settings_capture.h"
 #include "app/too_few_points.h"
 #include "app/validation.h"
-#include "dimension/kept_points.h"
+#include "dimension/run_points.h"
 #include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"

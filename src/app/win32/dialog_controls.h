@@ -17,10 +17,14 @@ inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId:
 inline constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
 inline constexpr COLORREF kMemoBlue = RGB(187, 235, 244);
 
-// The client area and its two panels: Panel1 above, Panel2 with the buttons at the bottom.
-inline constexpr Place kClientArea = {0, 0, 494, 503};
+// The client area: the form's two panels (Panel1 above, Panel2 with the buttons at the
+// bottom) and, to their right, the preview pane: its header, room for a list and its label,
+// above the picture with its foot line.
+inline constexpr Place kClientArea = {0, 0, 894, 503};
 inline constexpr Place kPanel1 = {0, 0, 494, 462};
 inline constexpr Place kPanel2 = {0, 462, 494, 41};
+inline constexpr Place kPreviewHeader = {494, 0, 400, 32};
+inline constexpr Place kPreviewPicture = {494, 32, 400, 471};
 
 // How a control takes its place when the window lays itself out.
 enum class PlaceKind {

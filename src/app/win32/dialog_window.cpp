@@ -98,7 +98,7 @@ void SetChecked(HWND button, bool checked) {
 }  // namespace
 
 DialogWindow::DialogWindow(std::u16string executable_path, PointSource source)
-    : form_(*this, std::move(executable_path), source) {}
+    : form_(*this, std::move(executable_path), source, &pane_) {}
 
 DialogWindow::~DialogWindow() {
   for (HGDIOBJ object : {static_cast<HGDIOBJ>(background_brush_), static_cast<HGDIOBJ>(memo_brush_)}) {
@@ -148,9 +148,19 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         form_.Button2Click();
       } else if (HIWORD(wparam) == BN_CLICKED) {
         for (std::size_t group = 0; group < controls_.radio_buttons.size(); ++group) KeepTabStopOnChecked(group);
+        form_.ValuesChanged();
+      } else if (HIWORD(wparam) == EN_CHANGE || HIWORD(wparam) == CBN_SELCHANGE) {
+        form_.ValuesChanged();
       }
       return TRUE;
     }
+    case WM_TIMER:
+      if (wparam == kPreviewPauseTimerId) form_.PreviewTimerFired(PreviewTimer::kPause);
+      if (wparam == kPreviewBusyTimerId) form_.PreviewTimerFired(PreviewTimer::kBusy);
+      return TRUE;
+    case kPreviewResultMessage:
+      form_.PreviewResultPosted();
+      return TRUE;
     case WM_CLOSE:
       OnClose();
       return TRUE;
@@ -179,6 +189,7 @@ void DialogWindow::OnInit(HWND window) {
   background_brush_ = CreateSolidBrush(kMoneyGreen);
   memo_brush_ = CreateSolidBrush(kMemoBlue);
   controls_ = CreateDialogControls(window_, FormTextHeight(window_));
+  pane_.Create(instance_, window_);
   KeepDialogManagerFromRescaling(window_);
   LayOut();
   SendMessageW(window_, DM_SETDEFID, IDOK, 0);
@@ -203,6 +214,7 @@ void DialogWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   FitClientArea();
   LayOutDialogControls(controls_, scaling_, fonts);
   fonts_ = std::move(fonts);  // the old fonts go once no control uses them
+  LayOutPane();
   InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -210,6 +222,27 @@ void DialogWindow::LayOut() {
   LoadIcons();
   FitClientArea();
   LayOutDialogControls(controls_, scaling_, fonts_);
+  LayOutPane();
+}
+
+// The pane's place and every size it draws with, from their sizes at 96 DPI: strokes and
+// marks in tenths of a pixel, scaled as every other length is.
+void DialogWindow::LayOutPane() {
+  const auto pixels = [this](int tenths) { return static_cast<float>(scaling_.Scale(tenths)) / 10; };
+  PaneMetrics metrics;
+  metrics.picture.selection_stroke = pixels(10);
+  metrics.picture.answer_stroke = pixels(15);
+  metrics.picture.band_stroke = pixels(40);
+  metrics.picture.dot_radius = pixels(20);
+  metrics.picture.height_line_stroke = pixels(10);
+  metrics.picture.height_line_dash = pixels(80);
+  metrics.picture.height_line_gap = pixels(50);
+  metrics.picture.indicated_radius = pixels(40);
+  metrics.picture.indicated_label = pixels(120);
+  metrics.foot_height = scaling_.Scale(20);
+  metrics.text_margin = scaling_.Scale(6);
+  metrics.font = fonts_.Main();
+  pane_.LayOut(RectOf(scaling_.Scale(kPreviewPicture)), metrics);
 }
 
 // The client area at the window's scale, within the frame the window has at its DPI.
@@ -251,7 +284,8 @@ void DialogWindow::OnClose() {
   EndDialog(window_, 0);
 }
 
-// The two panels carry a raised edge, the buttons' panel below the other.
+// The two panels carry a raised edge, the buttons' panel below the other; so does the
+// preview's header.
 void DialogWindow::OnPaint() {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(window_, &paint);
@@ -259,6 +293,8 @@ void DialogWindow::OnPaint() {
   RECT panel2 = RectOf(scaling_.Scale(kPanel2));
   DrawEdge(dc, &panel1, BDR_RAISEDINNER, BF_RECT);
   DrawEdge(dc, &panel2, BDR_RAISEDINNER, BF_RECT);
+  RECT header = RectOf(scaling_.Scale(kPreviewHeader));
+  DrawEdge(dc, &header, BDR_RAISEDINNER, BF_RECT);
   EndPaint(window_, &paint);
 }
 

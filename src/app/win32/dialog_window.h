@@ -13,6 +13,7 @@
 #include "app/win32/dialog_controls.h"
 #include "app/win32/dialog_fonts.h"
 #include "app/win32/dpi_scaling.h"
+#include "app/win32/preview_pane.h"
 
 class DialogWindow final : public DialogView {
  public:
@@ -47,6 +48,7 @@ class DialogWindow final : public DialogView {
   void OnInit(HWND window);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void LayOut();
+  void LayOutPane();
   void FitClientArea();
   void LoadIcons();
   void OnClose();
@@ -56,6 +58,7 @@ class DialogWindow final : public DialogView {
   WindowPosition ReachablePlace(WindowPosition saved) const;
   HWND Control(ControlId id) const { return controls_.by_id[ControlIndex(id)]; }
 
+  PreviewPane pane_;  // before form_, which shows in it until it is gone
   TForm1 form_;
   HINSTANCE instance_ = nullptr;
   HWND window_ = nullptr;
