@@ -820,6 +820,10 @@ case_preview_follows() {
 
   # The wheel with the focus on a list; a double click then fits the selection and the
   # answer as it is now (wider than the first, which the view was fitted to at the start).
+  # Under Wine the first turn of the wheel after the cursor came over the pane from afar is
+  # often lost (seen on main as on this branch, three runs in four): a turn of 0, which
+  # zooms nothing, brings the cursor there first.
+  probe pane-wheel 200 200 0
   probe focus-on ComboBox1
   probe pane-wheel 200 200 240
   look=$(settled_pane) || fail "the pane did not settle after the wheel"
