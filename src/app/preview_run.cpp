@@ -40,12 +40,14 @@ PreviewResult ComputePreview(const TJGdata& jg, const DialogValues& values, Poin
     result.state = PreviewState::kRefused;
     result.message = refusal->message;
     result.kept_points = CountKeptPoints(jg, settings, source, work.measured);
+    if (result.kept_points) result.height_angle = work.measured.values.frame.axis_angle;
     return result;
   }
   NoStatus silent;
   const DimRunOutcome outcome = LayOutDimensions(jg, settings, source, silent, work.measured, work.stack);
   if (work.measured.AreFor(PointSettingsOf(settings, source)) && work.measured.all_finite) {
     result.kept_points = work.measured.KeptCount();
+    result.height_angle = work.measured.values.frame.axis_angle;
   }
   switch (outcome) {
     case DimRunOutcome::kDrawn: {

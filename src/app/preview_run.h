@@ -31,6 +31,7 @@ struct PreviewResult {
   PreviewState state = PreviewState::kPicture;
   std::u16string message;          // empty for a picture
   std::optional<int> kept_points;  // one per position along the dimension direction, when counted
+  std::optional<double> height_angle;  // the dimension direction the points were measured in, when counted
   std::shared_ptr<const PreviewAnswer> answer;  // kPicture only
 };
 

@@ -11,8 +11,8 @@
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
 //   e2e-probe answer-message          presses OK in the message box and waits until it is gone
-//   e2e-probe key NAME                types Return, Escape, Tab, Home, Space, C, Alt+N, Alt+Y or
-//                                     Alt+Space into the active window
+//   e2e-probe key NAME                types Return, Escape, Tab, Home, End, Down, Space, C,
+//                                     Alt+N, Alt+Y or Alt+Space into the active window
 //   e2e-probe click-close             clicks the close box in the dialog's title bar (again,
 //                                     up to three times, while the dialog stays)
 //   e2e-probe move LEFT TOP           moves the dialog
@@ -390,7 +390,8 @@ int Run(const std::vector<std::wstring>& args) {
   if (verb == L"key" && args.size() == 2) {
     const std::pair<const wchar_t*, std::pair<WORD, bool>> keys[] = {
         {L"Return", {VK_RETURN, false}}, {L"Escape", {VK_ESCAPE, false}}, {L"Tab", {VK_TAB, false}},
-        {L"Home", {VK_HOME, false}},     {L"Space", {VK_SPACE, false}},   {L"C", {'C', false}},
+        {L"Home", {VK_HOME, false}},     {L"End", {VK_END, false}},       {L"Down", {VK_DOWN, false}},
+        {L"Space", {VK_SPACE, false}},   {L"C", {'C', false}},
         {L"Alt+N", {'N', true}},         {L"Alt+Y", {'Y', true}},         {L"Alt+Space", {VK_SPACE, true}},
     };
     for (const auto& [name, key] : keys) {

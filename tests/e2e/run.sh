@@ -304,15 +304,16 @@ case_close_box() { leave_without_ok close_box; }
 case_system_menu() { leave_without_ok system_menu; }
 
 # ---- Tab walks the controls in the dialog's order: the memo is skipped, a radio group is one
-# stop, the check boxes of the group box follow in their order, then OK and Cancel.
+# stop, the check boxes of the group box follow in their order, then the direction in the
+# preview's header, then OK and Cancel.
 case_tab_order() {
   new_case tab_order two_lines_three_indicated.txt
   start_dialog || return
   local want="ComboBox2 ComboBox3 Edit1 Edit2 Edit3 Edit4 ComboBox4 Edit7 Edit8 CheckBox1 CheckBox2 ComboBox5"
   want+=" RadioGroup1 RadioGroup2 CheckBox3 CheckBox4 Edit5 Edit6 Edit9 Edit10 RadioGroup3"
-  want+=" CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9 Button1 Button2 ComboBox1"
+  want+=" CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9 ComboBox6 Button1 Button2 ComboBox1"
   local got
-  got=$(probe tab-order 29 | tr '\n' ' ')
+  got=$(probe tab-order 30 | tr '\n' ' ')
   [ "$(probe focus)" = "ComboBox1" ] || fail "the walk did not come back to the first list"
   [ "${got% }" = "$want" ] || fail "Tab went: ${got% }"
   probe key Escape
@@ -952,11 +953,102 @@ case_saved_position_144() {
   expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
 }
 
+# ---- The direction of the dimensions (ComboBox6, in the preview's header), each drawn in
+# the real window as the command line draws it and kept in line 30 of the settings file.
+# A column of points with the height point beside it: along the axis angle they are one
+# position, so the pane and then OK say what to change, OK moves the focus to the direction
+# and the dialog stays open; 自動 (End) then stacks them vertically, as 「軸角と直交」 does.
+case_direction_automatic() {
+  new_case direction_automatic column_height_point_beside.txt
+  point_boxes="0 0 1 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="0 0 1 0 0" direction=2 settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  expected_answer --set ComboBox6=1 > "$case_dir/across.answer"
+  cmp -s "$case_dir/expected.answer" "$case_dir/across.answer" || fail "自動 does not draw what 軸角と直交 draws"
+  keep_originals
+  start_dialog || return
+  local said look
+  said="取得できた計測点は3点ですが、寸法の方向にはどれも同じ位置です。
+寸法線を作図するには計測点が２つ以上必要です。
+「寸法の方向」を「軸角と直交」に変えて下さい。"
+  look=$(settled_pane) || fail "the pane did not settle at the start"
+  [ "$(pane_field answer "$look")" = 0 ] || fail "red along the axis"
+  [ "$(pane_said "$look")" = "${said//$'\n'/|}|範囲選択　計測点 1点　寸法線 0本|" ] ||
+    fail "along the axis the pane said '$(pane_said "$look")'"
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture direction-along-column
+  probe key Return
+  expect_message none "$said"
+  [ "$(probe wait-focus ComboBox6 3000)" = "ComboBox6" ] || fail "the focus is not on the direction"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
+  probe key End
+  [ "$(probe wait-value ComboBox6 2 3000)" = 2 ] || fail "End did not choose 自動"
+  look=$(settled_pane) || fail "the pane did not settle for 自動"
+  [ "$(pane_field answer "$look")" -gt 0 ] || fail "no answer in red for 自動"
+  [ "$(pane_said "$look")" = "範囲選択　計測点 3点　寸法線 2本|" ] || fail "for 自動 the pane said '$(pane_said "$look")'"
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture direction-automatic
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# The floor plan: Down chooses 「軸角と直交」, the pane's picture changes at once, and OK draws
+# what the command line draws with ComboBox6=1.
+case_direction_across() {
+  new_case direction_across ../../../examples/floor_plan/JWC_TEMP.TXT
+  point_boxes="1 0 0 1 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 0 0 1 0" direction=1 settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  expected_answer > "$case_dir/along.answer"
+  cmp -s "$case_dir/expected.answer" "$case_dir/along.answer" && fail "the fixture draws the same in both directions"
+  start_dialog || return
+  local look along
+  probe wait-pane-answer 15000 > /dev/null || fail "no answer in red at the start"
+  look=$(settled_pane) || fail "the pane did not settle at the start"
+  along=$(pane_field hash "$look")
+  probe focus-on ComboBox6
+  probe key Down
+  [ "$(probe wait-value ComboBox6 1 3000)" = 1 ] || fail "Down did not choose 軸角と直交"
+  look=$(settled_pane) || fail "the pane did not settle across the axis"
+  [ "$(pane_field hash "$look")" != "$along" ] || fail "the pane did not change across the axis"
+  [ "$(pane_field answer "$look")" -gt 0 ] || fail "no answer in red across the axis"
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture direction-across
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# A settings file that chose 「軸角と直交」 opens with it; Home goes back to 「軸角の方向」,
+# and OK draws and keeps that.
+case_direction_along() {
+  new_case direction_along ../../../examples/floor_plan/JWC_TEMP.TXT
+  point_boxes="1 0 0 1 0" direction=1 settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 0 0 1 0" settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  start_dialog || return
+  [ "$(probe value ComboBox6)" = 1 ] || fail "the direction of the settings file is not shown"
+  probe focus-on ComboBox6
+  probe key Home
+  [ "$(probe wait-value ComboBox6 0 3000)" = 0 ] || fail "Home did not choose 軸角の方向"
+  settled_pane > /dev/null || fail "the pane did not settle along the axis"
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms first_run_draws empty_settings_file escape alt_n close_box system_menu tab_order \
   argument_one too_few_points one_marker_keeps_the_dialog_open no_point_kind no_point_kind_indicated validations \
   placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held \
-  exchange_missing exchange_held settings_held_at_start preview_follows scales dpi_changed saved_position_144; do
+  exchange_missing exchange_held settings_held_at_start preview_follows direction_automatic direction_across \
+  direction_along scales dpi_changed saved_position_144; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

@@ -266,6 +266,11 @@ DialogControls CreateDialogControls(HWND dialog, int form_text_height) {
   make.CheckBox(ControlId::CheckBox8, in_group(206, 16, 119, 17), L"円弧の中心点");
   make.CheckBox(ControlId::CheckBox9, in_group(206, 32, 119, 17), L"円弧の端点");
 
+  // The dimension direction, in the preview's header: after the form's inputs in the tab
+  // order, before the buttons.
+  make.Label(L"寸法の方向", kDirectionLabel.left, kDirectionLabel.top);
+  make.DropDownList(ControlId::ComboBox6, kDirectionList, {L"軸角の方向", L"軸角と直交", L"自動"}, 0);
+
   controls.status = make.Make(L"STATIC", L"LabelM", SS_CENTER | SS_NOPREFIX, 0, kStatusItem, {1, 445, 492, 16});
 
   make.Make(WC_BUTTONW, L"ＯＫ (&Y)", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, IDOK, {4, kPanel2Top + 4, 85, 35});

@@ -34,7 +34,7 @@ struct CheckField {
 constexpr ListField kLists[] = {
     {ControlId::ComboBox1, &DialogValues::ComboBox1}, {ControlId::ComboBox2, &DialogValues::ComboBox2},
     {ControlId::ComboBox3, &DialogValues::ComboBox3}, {ControlId::ComboBox4, &DialogValues::ComboBox4},
-    {ControlId::ComboBox5, &DialogValues::ComboBox5},
+    {ControlId::ComboBox5, &DialogValues::ComboBox5}, {ControlId::ComboBox6, &DialogValues::ComboBox6},
 };
 constexpr TextField kEdits[] = {
     {ControlId::Edit1, &DialogValues::Edit1}, {ControlId::Edit2, &DialogValues::Edit2},
@@ -345,7 +345,6 @@ DialogValues DialogWindow::ReadValues() const {
     }
   }
   for (const CheckField& check : kChecks) values.*check.value = IsChecked(Control(check.id));
-  values.ComboBox6 = direction_;
   return values;
 }
 
@@ -360,7 +359,6 @@ void DialogWindow::WriteValues(const DialogValues& values) {
     KeepTabStopOnChecked(radio.group);
   }
   for (const CheckField& check : kChecks) SetChecked(Control(check.id), values.*check.value);
-  direction_ = values.ComboBox6;
 }
 
 WindowPosition DialogWindow::Position() const {
@@ -412,7 +410,6 @@ void DialogWindow::ShowMessage(std::u16string_view text, std::u16string_view cap
 }
 
 void DialogWindow::FocusControl(ControlId control) {
-  if (static_cast<std::size_t>(control) >= kControlCount) return;  // the direction has no control on screen
   HWND target = Control(control);
   if (IsRadioGroup(control)) {
     for (HWND button : controls_.radio_buttons[RadioGroupOf(control)]) {

@@ -71,7 +71,4 @@ class DialogWindow final : public DialogView {
   HICON large_icon_ = nullptr;
   HICON small_icon_ = nullptr;
   bool closed_ = false;
-  // The dimension direction (ComboBox6), which has no control on screen yet: kept as the
-  // controller wrote it, so a run and a save take it as it was loaded.
-  int direction_ = 0;
 };
