@@ -59,6 +59,7 @@ bool TForm1::FormShow() {
   // Built before the settings are applied, so the saved index selects in this list.
   view_.SetTextTypeItems(TextTypeItems(*JG));
   OpenDatFile();
+  view_.SetPointKindsEnabled(source_ == PointSource::kSelection);
   view_.MoveTo({Fmx, Fmy});
   if (pane_ != nullptr) {
     preview_ = std::make_unique<PreviewController>(view_, *pane_, *JG, source_);

@@ -93,7 +93,7 @@ TEST(Form1, ShowsTheDefaultsForAnEmptyFileAndAFirstRun) {
   FakeDialogView view;
   TForm1 form(view, folder.Exe(), PointSource::kSelection);
   EXPECT_TRUE(form.FormShow());
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"status ", "items", "values", "move 50 50"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status ", "items", "values", "point kinds on", "move 50 50"}));
   EXPECT_EQ(view.text_type_items, DefaultTextTypeItems());
   EXPECT_TRUE(view.values == FirstRun());
   EXPECT_NE(form.JG, nullptr);
@@ -218,9 +218,11 @@ TEST(Form1, OkWithNoKindOfPointKeepsTheSelection) {
   EXPECT_EQ(view.messages.size(), 1u);
 }
 
-// Measuring indicated points, the boxes play no part: OK draws with none ticked.
+// Measuring indicated points, the boxes play no part: their group is greyed out, and OK
+// draws with none ticked.
 TEST(Form1, IndicatedPointsNeedNoKindOfPoint) {
   ShownDialog dialog("no_point_kind_indicated", u"two_lines_three_indicated.txt", PointSource::kIndicatedPoints);
+  EXPECT_FALSE(dialog.view.point_kinds_enabled);
   dialog.view.values.CheckBox5 = false;
   dialog.view.values.CheckBox8 = false;
   dialog.form.Button1Click();

@@ -29,6 +29,8 @@
 //   e2e-probe type NAME [TEXT]        focuses the edit box NAME, replaces its text by typing
 //                                     TEXT key by key; prints what the box then shows
 //   e2e-probe clear-radio NAME        clears every button of the radio group NAME
+//   e2e-probe enabled NAME            prints 1 when the control NAME takes input, 0 when it
+//                                     is greyed out
 //   e2e-probe ime [on]                prints the focused control and its input method, "off"
 //                                     (no input context), "closed" or "open", as the dialog's
 //                                     own thread sees it; "on" switches it on first
@@ -295,7 +297,8 @@ bool FindCloseBox(HWND window, POINT& point) {
 // The commands that look at or act on one control of the dialog; nullopt for another verb.
 std::optional<int> RunOnControl(const std::vector<std::wstring>& args) {
   const std::wstring& verb = args[0];
-  const bool named = (verb == L"focus-on" || verb == L"value" || verb == L"clear-radio") && args.size() == 2;
+  const bool named =
+      (verb == L"focus-on" || verb == L"value" || verb == L"clear-radio" || verb == L"enabled") && args.size() == 2;
   const bool typed = verb == L"type" && (args.size() == 2 || args.size() == 3);
   const bool ime = verb == L"ime" && (args.size() == 1 || (args.size() == 2 && args[1] == L"on"));
   const bool awaited = verb == L"wait-value" && args.size() == 4;
@@ -320,6 +323,11 @@ std::optional<int> RunOnControl(const std::vector<std::wstring>& args) {
   }
   if (verb == L"clear-radio") return ClearRadioGroup(dialog, args[1]) ? 0 : kExitNoControl;
   HWND control = ControlWindow(dialog, args[1]);
+  if (verb == L"enabled") {
+    if (control == nullptr) return kExitNoControl;
+    Print(IsWindowEnabled(control) ? L"1" : L"0");
+    return 0;
+  }
   if (control == nullptr || !FocusOn(dialog, control)) return kExitNoControl;
   if (typed) Print(TypeInto(control, args.size() == 3 ? std::wstring_view(args[2]) : std::wstring_view()));
   return 0;

@@ -392,6 +392,7 @@ case_no_point_kind() {
   expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
   keep_originals
   start_dialog || return
+  [ "$(probe enabled CheckBox5)" = 1 ] || fail "CheckBox5 is greyed out in a range selection"
   probe key Return
   expect_message none "範囲選択時の取得する点を指定して下さい"
   [ "$(probe wait-focus CheckBox5 3000)" = "CheckBox5" ] || fail "the focus is not on the first point box"
@@ -408,12 +409,19 @@ case_no_point_kind() {
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
+# The group of point boxes is greyed out then; in a range selection it takes input.
 case_no_point_kind_indicated() {
   new_case no_point_kind_indicated two_lines_three_indicated.txt
   point_boxes="0 0 0 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
   expected_answer --indicated > "$case_dir/expected.answer"
   keep_originals
   start_dialog 1 || return
+  local box
+  for box in CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9; do
+    [ "$(probe enabled "$box")" = 0 ] || fail "$box is not greyed out for indicated points"
+  done
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture points-mode
   probe key Return
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"

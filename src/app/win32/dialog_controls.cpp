@@ -255,8 +255,8 @@ DialogControls CreateDialogControls(HWND dialog, int form_text_height) {
   make.EditBox(ControlId::Edit10, {200, 348, 57, 21}, L"5", 16, Ime::kOff);
   make.RadioGroup(ControlId::RadioGroup3, 2, {8, 376, 145, 67}, 1, {L"外矢印", L"斜線(／)", L"黒丸(点)"});
 
-  make.Make(WC_BUTTONW, L"範囲選択時の取得する点", BS_GROUPBOX | WS_GROUP, 0, -1,
-            {kGroupBox1Left, kGroupBox1Top, 329, 67});
+  controls.point_group = make.Make(WC_BUTTONW, L"範囲選択時の取得する点", BS_GROUPBOX | WS_GROUP, 0, -1,
+                                   {kGroupBox1Left, kGroupBox1Top, 329, 67});
   const auto in_group = [](int left, int top, int width, int height) {
     return Place{kGroupBox1Left + left, kGroupBox1Top + top, width, height};
   };

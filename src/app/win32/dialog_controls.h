@@ -50,6 +50,7 @@ struct DialogControls {
   std::array<HWND, kControlCount> by_id{};
   std::array<std::vector<HWND>, 3> radio_buttons;  // RadioGroup1 .. RadioGroup3, item by item
   HWND memo = nullptr;
+  HWND point_group = nullptr;  // GroupBox1, 「範囲選択時の取得する点」
   HWND status = nullptr;  // LabelM
   std::vector<PlacedControl> placed;  // every child window, in the order it was made
 };

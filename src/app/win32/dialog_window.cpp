@@ -418,3 +418,11 @@ void DialogWindow::FocusControl(ControlId control) {
   }
   SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
 }
+
+void DialogWindow::SetPointKindsEnabled(bool enabled) {
+  EnableWindow(controls_.point_group, enabled ? TRUE : FALSE);
+  for (ControlId box : {ControlId::CheckBox5, ControlId::CheckBox6, ControlId::CheckBox7, ControlId::CheckBox8,
+                        ControlId::CheckBox9}) {
+    EnableWindow(Control(box), enabled ? TRUE : FALSE);
+  }
+}
