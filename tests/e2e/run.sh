@@ -670,7 +670,8 @@ case_settings_held_at_start() {
   cp "$case_dir/JWC_TEMP.TXT" "$case_dir/expected/JWC_TEMP.TXT"
   (cd / && timeout 60 wine "$cli" run --dir "$case_dir/expected" --indicated >/dev/null 2>&1)
   cmp -s "$case_dir/expected/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the command line drew nothing"
-  hold "$case_dir/ruvodim.dat" 3000 || return
+  # Held long enough that a program slow to start on a busy machine still meets the hold.
+  hold "$case_dir/ruvodim.dat" 8000 || return
   start_program 1
   expect_message_alone "設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。
 
