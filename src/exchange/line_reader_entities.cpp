@@ -243,7 +243,7 @@ namespace {
 // two angles, t1 to t7.
 template <class Solid>
 void FillRoundSolid(Solid& solid, int colour, const LineTokens& tokens) {
-  auto real = [&tokens](int i) { return StrToFloatZ(tokens.Token(i)); };
+  auto real = [&tokens](int i) { return tokens.Real(i); };
   solid.Color = colour;
   solid.cx = real(1);
   solid.cy = real(2);
