@@ -48,6 +48,13 @@ class ReservedMemory {
   std::size_t committed_ = 0;
 };
 
+// A block of at least `bytes` for one large array, readable and writable at once and backed
+// by memory only as it is written; on Linux by transparent huge pages where the system
+// offers them, so that a random walk over a large array misses the TLB far less often.
+// nullptr when the system refuses. FreeLargeBlock takes the same size back.
+void* AllocateLargeBlock(std::size_t bytes);
+void FreeLargeBlock(void* block, std::size_t bytes);
+
 // Committing grows in steps of at least this many bytes (the size of a huge page on x86-64).
 inline constexpr std::size_t kCommitGranule = std::size_t{2} << 20;
 

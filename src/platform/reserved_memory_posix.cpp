@@ -40,3 +40,27 @@ void ReservedMemory::Release() {
   reserved_ = 0;
   committed_ = 0;
 }
+
+// The block starts on a 2 MiB boundary, so that a huge page can back each full 2 MiB of it:
+// a mapping larger by 2 MiB is cut down to the aligned part.
+void* AllocateLargeBlock(std::size_t bytes) {
+  if (bytes == 0 || bytes > SIZE_MAX / 2) return nullptr;
+  const std::size_t size = RoundUpTo(bytes, kCommitGranule);
+  const std::size_t mapped = size + kCommitGranule;
+  void* mapping = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+  const std::uintptr_t aligned = RoundUpTo(start, kCommitGranule);
+  if (aligned > start) ::munmap(mapping, aligned - start);
+  const std::size_t after = start + mapped - (aligned + size);
+  if (after > 0) ::munmap(reinterpret_cast<void*>(aligned + size), after);
+  void* const block = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+  ::madvise(block, size, MADV_HUGEPAGE);  // a wish, as for reserved ranges
+#endif
+  return block;
+}
+
+void FreeLargeBlock(void* block, std::size_t bytes) {
+  if (block != nullptr) ::munmap(block, RoundUpTo(bytes, kCommitGranule));
+}
