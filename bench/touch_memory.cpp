@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     std::fputs("ruvodim-touch-memory: no memory\n", stderr);
     return 1;
   }
+  memory.UseHugePages(0, bytes);
   volatile char* const start = static_cast<char*>(memory.data());
   for (std::size_t at = 0; at < bytes; at += kPage) start[at] = 1;
   return 0;

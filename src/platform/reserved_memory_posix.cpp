@@ -18,14 +18,18 @@ bool ReservedMemory::Reserve(std::size_t bytes) {
   mapping_size_ = size;
   base_ = reinterpret_cast<void*>(aligned);
   reserved_ = size - (aligned - start);
-#ifdef MADV_HUGEPAGE
-  // A list that stays small keeps small pages: huge pages only past the first 2 MiB. The
-  // advice is a wish; a system without transparent huge pages ignores or refuses it.
-  if (reserved_ > kCommitGranule) {
-    ::madvise(static_cast<char*>(base_) + kCommitGranule, reserved_ - kCommitGranule, MADV_HUGEPAGE);
-  }
-#endif
   return true;
+}
+
+// The advice is a wish; a system without transparent huge pages ignores or refuses it.
+void ReservedMemory::UseHugePages(std::size_t from, std::size_t to) {
+  if (base_ == nullptr) return;
+  const std::size_t first = RoundUpTo(from, kCommitGranule);
+  const std::size_t last = (to < reserved_ ? to : reserved_) / kCommitGranule * kCommitGranule;
+  if (first >= last) return;
+#ifdef MADV_HUGEPAGE
+  ::madvise(static_cast<char*>(base_) + first, last - first, MADV_HUGEPAGE);
+#endif
 }
 
 bool ReservedMemory::OpenPages(void* from, std::size_t bytes) {

@@ -19,6 +19,8 @@ bool ReservedMemory::Reserve(std::size_t bytes) {
   return true;
 }
 
+void ReservedMemory::UseHugePages(std::size_t, std::size_t) {}
+
 bool ReservedMemory::OpenPages(void* from, std::size_t bytes) {
   return VirtualAlloc(from, bytes, MEM_COMMIT, PAGE_READWRITE) != nullptr;
 }

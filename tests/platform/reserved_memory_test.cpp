@@ -7,13 +7,18 @@
 
 #include "platform/large_array.h"
 
-// The range holds what is written into its committed part, and keeps its place.
+// The range holds what is written into its committed part, and keeps its place, with
+// huge pages asked for parts of it (some not committed yet, some beyond its end) or not.
 TEST(ReservedMemory, CommittedBytesHoldWhatIsWritten) {
   ReservedMemory memory;
+  memory.UseHugePages(0, std::size_t{8} << 20);  // nothing reserved: nothing to do
   ASSERT_TRUE(memory.Reserve(std::size_t{64} << 20));
   EXPECT_GE(memory.reserved(), std::size_t{64} << 20);
   EXPECT_EQ(memory.committed(), 0u);
   void* const start = memory.data();
+  memory.UseHugePages(std::size_t{2} << 20, std::size_t{6} << 20);
+  memory.UseHugePages(std::size_t{7} << 20, std::size_t{5} << 20);
+  memory.UseHugePages(std::size_t{60} << 20, std::size_t{1} << 30);
   ASSERT_TRUE(memory.CommitUpTo(100));
   EXPECT_GE(memory.committed(), 100u);
   std::memset(memory.data(), 0x5A, memory.committed());
