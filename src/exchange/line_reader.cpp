@@ -106,10 +106,6 @@ void LineReader::Apply() {
   // Any other line is ignored.
 }
 
-int LineReader::Int(int i) const { return tokens_.Int(i); }
-
-double LineReader::Real(int i) const { return tokens_.Real(i); }
-
 std::u16string_view LineReader::RestOfFirst(std::size_t skip) const {
   return skip < t0_.size() ? t0_.substr(skip) : std::u16string_view();
 }
