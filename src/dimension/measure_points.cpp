@@ -14,8 +14,8 @@ constexpr int kLastIndicatedPoint = 99;
 constexpr int kDimensionGeometryBit = 4;
 
 // The points taken wait here for a few more before they are stored, in the order they
-// came: the memory is asked for each one's cell when it comes, and has brought it by the
-// time the point is stored.
+// came: the memory is asked for each one's slot when it comes and, half way, for the point
+// filed in that slot, and has brought both by the time the point is stored.
 class PointQueue {
  public:
   explicit PointQueue(PointList& points) : points_(points) {}
@@ -24,6 +24,10 @@ class PointQueue {
 
   void Add(double x, double y) {
     points_.Prefetch(x, y);
+    if (count_ >= kHalfWay) {
+      const Waiting& half_way = waiting_[(first_ + count_ - kHalfWay) % kAhead];
+      points_.PrefetchFiled(half_way.x, half_way.y);
+    }
     if (count_ == kAhead) {
       const Waiting& oldest = waiting_[first_];
       points_.AddPoint(oldest.x, oldest.y);
@@ -44,8 +48,9 @@ class PointQueue {
   }
 
  private:
-  // About as many points as are handled while the memory answers.
-  static constexpr std::size_t kAhead = 8;
+  // About twice as many points as are handled while the memory answers.
+  static constexpr std::size_t kAhead = 16;
+  static constexpr std::size_t kHalfWay = kAhead / 2;
   struct Waiting {
     double x = 0;
     double y = 0;

@@ -29,6 +29,8 @@ class PointList {
   // Asks the memory for what AddPoint(x, y) will look at first, so that it does not wait
   // for it when it comes some points later. Changes nothing.
   void Prefetch(double x, double y) const { grid_.Prefetch(x, y); }
+  // Then, some points later: the stored point it will be compared with first.
+  void PrefetchFiled(double x, double y) const { grid_.PrefetchFiled(pnt, x, y); }
   // Empties the list (no entries, length 0); its memory is kept for the next collection.
   void Clear();
   // Room for count points, so that collecting them never grows the list or its index (the

@@ -131,14 +131,29 @@ void PointGrid::Grow(const PointFields& points) {
   }
 }
 
+namespace {
+
+// A hint: the cache line at p is wanted soon.
+void PrefetchLine(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#else
+  static_cast<void>(p);
+#endif
+}
+
+}  // namespace
+
 void PointGrid::Prefetch(double x, double y) const {
   if (slots_.empty()) return;
-  const std::size_t slot = static_cast<std::size_t>(Hash(CellOf(x, y))) & (slots_.size() - 1);
-#if defined(__GNUC__) || defined(__clang__)
-  __builtin_prefetch(&slots_[slot]);  // a hint: the cache line of the slot
-#else
-  static_cast<void>(slot);
-#endif
+  PrefetchLine(&slots_[static_cast<std::size_t>(Hash(CellOf(x, y))) & (slots_.size() - 1)]);
+}
+
+void PointGrid::PrefetchFiled(const PointFields& points, double x, double y) const {
+  if (slots_.empty()) return;
+  const std::uint64_t hash = Hash(CellOf(x, y));
+  const Slot& slot = slots_[static_cast<std::size_t>(hash) & (slots_.size() - 1)];
+  if (slot.head != kEmpty && slot.tag == static_cast<std::uint32_t>(hash >> 32)) PrefetchLine(&PointAt(points, slot.head));
 }
 
 void PointGrid::Insert(const PointFields& points, int index, const Place& place) {

@@ -39,6 +39,10 @@ class PointGrid {
   // table is large and each point lands at random in it: without this, nearly every point
   // waits for the memory. Changes nothing.
   void Prefetch(double x, double y) const;
+  // Then, a few points later, once that slot is in the cache: asks the memory for the point
+  // filed last in the cell of (x, y), if there is one, which FindNear compares next (a
+  // point met again, such as the shared end of two walls). Changes nothing.
+  void PrefetchFiled(const PointFields& points, double x, double y) const;
 
  private:
   struct AxisCell {
