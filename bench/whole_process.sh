@@ -103,7 +103,9 @@ shuffled() {
 
 # compare MEMORY ROUNDS JOB...: runs the jobs in interleaved rounds, each round in its own
 # shuffled order, with warm or cold memory before each job, and prints the median of each
-# job and the ratios of its wall and user time to those of the first job.
+# job, the ratios of its medians of wall and user time to those of the first job, and the
+# medians of the same ratios within each round (which a change of the machine's speed
+# between rounds moves less).
 compare() {
   local memory="$1" count="$2"
   shift 2
@@ -118,7 +120,7 @@ compare() {
       else
         sleep 2
       fi
-      echo "$job $(stat -c %s "$(file_of "$job")") $(run_job "$job")" >>"$results"
+      echo "$job $round $(stat -c %s "$(file_of "$job")") $(run_job "$job")" >>"$results"
     done
   done
   awk -v order="${jobs[*]}" -v count="$count" -v memory="$memory" '
@@ -127,17 +129,23 @@ compare() {
       for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
-    { bytes[$1] = $2; wall[$1] = wall[$1] " " $3; user[$1] = user[$1] " " $4; sys[$1] = sys[$1] " " $5
-      peak[$1] = peak[$1] " " $6 }
+    { bytes[$1] = $3; wall[$1] = wall[$1] " " $4; user[$1] = user[$1] " " $5; sys[$1] = sys[$1] " " $6
+      peak[$1] = peak[$1] " " $7; round_wall[$1, $2] = $4; round_user[$1, $2] = $5 }
     END {
       n = split(order, names, " ")
-      printf "   %d rounds, %s memory, medians: %6s %7s %7s %8s %9s %10s %10s\n", count, memory, "wall s", "user s",
-             "sys s", "peak MB", "peak/file", "wall ratio", "user ratio"
+      printf "   %d rounds, %s memory, medians: %6s %7s %7s %8s %9s %10s %10s %11s\n", count, memory, "wall s", "user s",
+             "sys s", "peak MB", "peak/file", "wall ratio", "user ratio", "in rounds"
       first_wall = median(wall[names[1]]); first_user = median(user[names[1]])
       for (i = 1; i <= n; ++i) {
         w = median(wall[names[i]]); u = median(user[names[i]]); p = median(peak[names[i]])
-        printf "   %-33s %6.3f %7.3f %7.3f %8.0f %9.3f %10.3f %10.3f\n", names[i], w, u, median(sys[names[i]]),
-               p / 1024, p * 1024 / bytes[names[i]], w / first_wall, u / (first_user > 0 ? first_user : 1e-9)
+        walls = ""; users = ""
+        for (r = 0; r < count; ++r) {
+          walls = walls " " round_wall[names[i], r] / (round_wall[names[1], r] > 0 ? round_wall[names[1], r] : 0.01)
+          users = users " " round_user[names[i], r] / (round_user[names[1], r] > 0 ? round_user[names[1], r] : 0.01)
+        }
+        printf "   %-33s %6.3f %7.3f %7.3f %8.0f %9.3f %10.3f %10.3f %5.3f %5.3f\n", names[i], w, u, median(sys[names[i]]),
+               p / 1024, p * 1024 / bytes[names[i]], w / first_wall, u / (first_user > 0 ? first_user : 1e-9),
+               median(walls), median(users)
       }
     }' "$results"
 }
