@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "dimension/measure_points.h"
+#include "dimension/run_frame.h"
+#include "exchange/jg_data.h"
 #include "dimension/point_order.h"
 #include "oracle/literal_points.h"
 
@@ -63,6 +65,28 @@ void CollectReused(benchmark::State& state, const std::vector<Pt>& pts, Add add)
   state.SetItemsProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(pts.size()));
 }
 
+// The selection of a plan collected as the run collects it: line ends taken through the
+// queue that prefetches each point's slot.
+void BM_CollectSelectedPlan(benchmark::State& state) {
+  const std::vector<Pt> pts = Plan(static_cast<int>(state.range(0)));
+  TJGdata jg;
+  for (const Pt& p : pts) {
+    TJwwEntLine& line = AppendByRule(jg.EntLine, jg.EntLineN);
+    line.x1 = line.x2 = p.x;
+    line.y1 = p.y;
+    line.y2 = p.y + 500;
+  }
+  RunValues values;
+  values.height_line = -5000;
+  const PointChoice near_ends{.near_ends = true};
+  for (auto _ : state) {
+    PointList list;
+    benchmark::DoNotOptimize(CollectSelectedPoints(jg, values, near_ends, list));
+    benchmark::DoNotOptimize(list.pnn);
+  }
+  state.SetItemsProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(pts.size()));
+}
+
 template <class Sort>
 void Order(benchmark::State& state, const std::vector<Pt>& pts, Sort sort) {
   const PointList collected = Collected(pts);
@@ -108,6 +132,7 @@ BENCHMARK(BM_AddPointLiteralScatter)->Arg(20000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_AddPointLiteralPlan)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AddPointReusedScatter)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddPointReusedPlan)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectSelectedPlan)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderScatter)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderPlan)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderLiteralScatter)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,5 +1,5 @@
-// The per-number and per-line costs of reading and writing: the tokenizer, StrToFloatZ and
-// FloatToText on coordinates with 6 to 9 significant digits.
+// The per-number and per-line costs of reading and writing: the tokenizer, StrToFloatZ, the
+// fast way from the bytes and FloatToText on coordinates with 6 to 9 significant digits.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -70,9 +70,27 @@ void BM_TokenizeLine(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<long long>(state.iterations()));
 }
 
+// The same lines the fast way, from their bytes, with their numbers read.
+void BM_SplitPlainLine(benchmark::State& state) {
+  const std::vector<std::u16string> texts = CoordinateTexts();
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k + 3 < texts.size(); k += 4) {
+    std::u16string line = texts[k] + u" " + texts[k + 1] + u" " + texts[k + 2] + u" " + texts[k + 3];
+    lines.emplace_back(line.begin(), line.end());
+  }
+  LineTokens tokens;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    tokens.SplitPlain(lines[i++ % lines.size()]);
+    benchmark::DoNotOptimize(tokens.Real(3));
+  }
+  state.SetItemsProcessed(static_cast<long long>(state.iterations()));
+}
+
 BENCHMARK(BM_FloatToText);
 BENCHMARK(BM_FloatToTextComputed);
 BENCHMARK(BM_StrToFloatZ);
 BENCHMARK(BM_TokenizeLine);
+BENCHMARK(BM_SplitPlainLine);
 
 }  // namespace

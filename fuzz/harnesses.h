@@ -21,6 +21,11 @@ HarnessProblems FuzzExchangeFile(std::string_view bytes);
 // dialog can hold; saving them and loading the saved file gives the same values again.
 HarnessProblems FuzzSettingsFile(std::string_view bytes);
 
+// Bytes as lines of an exchange file, cut at CR, LF and NUL: every line of bytes below 0x80
+// that the fast way from the bytes takes (LineTokens::SplitPlain) gives the tokens Split
+// gives for its UTF-16 units, and the numbers StrToFloatZ and StrToIntZ read from them.
+HarnessProblems FuzzPlainLines(std::string_view bytes);
+
 // A whole confirmed run. The bytes are, in order: the command-line argument on the first
 // line ("1" measures the indicated points), the lines of a settings file, a line "==", and
 // the exchange file. Settings that OK would reject are not run (the dialog runs nothing

@@ -85,23 +85,24 @@ void PutTexts(Labels& labels) {
              u"大きさは端点倍率 1、線矢印は長さ 3・角度 15 のときのものです。");
 }
 
-// Each row's dimension line with its item at both ends, written by the run's own output
-// with the dialog's other defaults (marker scale, arrow length and angle).
 void WriteMarkers(TJGdata& writer) {
   DimOutput output;
   for (int item = 0; item < kEndMarkerItems; ++item) {
-    DimSettings settings;
-    settings.start_marker = item;
-    settings.end_marker = item;
-    const EndMarkers markers = PrepareEndMarkers(settings, 1, settings.reverse_overshoot);
-    const double y = RowY(item) + kTextSize / 2;
-    output.Line(kLineStartX, y, kLineEndX, y);
-    WriteEndMarkers(output, markers, kLineStartX, y, kLineEndX, y, kLineEndX - kLineStartX);
+    WriteEndMarkerItemLine(output, item, kLineStartX, kLineEndX, RowY(item) + kTextSize / 2);
   }
   output.WriteTo(writer);
 }
 
 }  // namespace
+
+void WriteEndMarkerItemLine(DimOutput& output, int item, double x1, double x2, double y) {
+  DimSettings settings;
+  settings.start_marker = item;
+  settings.end_marker = item;
+  const EndMarkers markers = PrepareEndMarkers(settings, 1, settings.reverse_overshoot);
+  output.Line(x1, y, x2, y);
+  WriteEndMarkers(output, markers, x1, y, x2, y, x2 - x1);
+}
 
 std::u16string_view HostMarkerName(int code) {
   if (code < 1 || code > kLastMarkerKind) return u"";

@@ -8,11 +8,18 @@
 
 #include <string_view>
 
+class DimOutput;
 class TJGdata;
 
 // The host's name for point-marker code 1 .. 11, as its sample batch file writes it (in
 // English); empty for any other code.
 std::u16string_view HostMarkerName(int code);
+
+// The dimension line of one item from (x1, y) to (x2, y), x1 < x2, in paper mm at scale 1:
+// the line and the item at both ends, written by the run's own output with the dialog's
+// other defaults (marker scale 1, arrow length 3 and angle 15). A line shorter than the two
+// ends together is drawn as the run draws a narrow one.
+void WriteEndMarkerItemLine(DimOutput& output, int item, double x1, double x2, double y);
 
 // Fills two new exchange data objects for PreviewSvg(labels, drawing): labels holds the
 // texts only, as a selection with no indicated point (a chart has no height line), and

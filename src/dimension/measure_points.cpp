@@ -1,5 +1,6 @@
 #include "dimension/measure_points.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -12,11 +13,60 @@ constexpr int kPointBlock = 100;
 constexpr int kLastIndicatedPoint = 99;
 constexpr int kDimensionGeometryBit = 4;
 
+// The points taken wait here for a few more before they are stored, in the order they
+// came: the memory is asked for each one's slot when it comes and, half way, for the point
+// filed in that slot, and has brought both by the time the point is stored.
+class PointQueue {
+ public:
+  explicit PointQueue(PointList& points) : points_(points) {}
+  PointQueue(const PointQueue&) = delete;
+  PointQueue& operator=(const PointQueue&) = delete;
+
+  void Add(double x, double y) {
+    points_.Prefetch(x, y);
+    if (count_ >= kHalfWay) {
+      const Waiting& half_way = waiting_[(first_ + count_ - kHalfWay) % kAhead];
+      points_.PrefetchFiled(half_way.x, half_way.y);
+    }
+    if (count_ == kAhead) {
+      const Waiting& oldest = waiting_[first_];
+      points_.AddPoint(oldest.x, oldest.y);
+      waiting_[first_] = {x, y};
+      first_ = (first_ + 1) % kAhead;
+      return;
+    }
+    waiting_[(first_ + count_) % kAhead] = {x, y};
+    ++count_;
+  }
+
+  void StoreAll() {
+    for (; count_ > 0; --count_) {
+      const Waiting& oldest = waiting_[first_];
+      points_.AddPoint(oldest.x, oldest.y);
+      first_ = (first_ + 1) % kAhead;
+    }
+  }
+
+ private:
+  // About twice as many points as are handled while the memory answers.
+  static constexpr std::size_t kAhead = 16;
+  static constexpr std::size_t kHalfWay = kAhead / 2;
+  struct Waiting {
+    double x = 0;
+    double y = 0;
+  };
+
+  PointList& points_;
+  std::array<Waiting, kAhead> waiting_{};
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+};
+
 // Carries entity points into the working frame and stores the finite ones, noting any other.
 class PointTaker {
  public:
   PointTaker(const TJGdata& jg, const RunValues& values, PointList& points)
-      : jg_(jg), values_(values), points_(points) {}
+      : jg_(jg), values_(values), queue_(points) {}
 
   // Sets the factor for the points of one entity; false when the entity gives no points.
   bool StartEntity(const TJwwEntAttr& att) {
@@ -38,19 +88,24 @@ class PointTaker {
 
   void TakeWorking(double wx, double wy) {
     if (AllFinite({wx, wy})) {
-      points_.AddPoint(wx, wy);
+      queue_.Add(wx, wy);
     } else {
       all_finite_ = false;
     }
   }
 
+  // Stores the points still waiting; the list then holds every point taken.
+  bool Finish() {
+    queue_.StoreAll();
+    return all_finite_;
+  }
+
   double height_line() const { return values_.height_line; }
-  bool all_finite() const { return all_finite_; }
 
  private:
   const TJGdata& jg_;
   const RunValues& values_;
-  PointList& points_;
+  PointQueue queue_;
   double factor_ = 1;
   bool all_finite_ = true;
 };
@@ -117,11 +172,12 @@ std::size_t MostPointsOf(const TJGdata& jg, const PointChoice& choice) {
 }  // namespace
 
 void PointList::AddPoint(double x, double y) {
-  if (grid_.FindNear(pnt, x, y) >= 0) return;
+  PointGrid::Place place;
+  if (grid_.FindNear(pnt, x, y, place) >= 0) return;
   ++pnn;
   if (pnn % kPointBlock == 1) pnt.resize(static_cast<std::size_t>(pnn + kPointBlock - 1));
   pnt[static_cast<std::size_t>(pnn - 1)] = T1pField{x, y, 1};
-  grid_.Insert(pnt, pnn - 1);
+  grid_.Insert(pnt, pnn - 1, place);
 }
 
 void PointList::Clear() {
@@ -192,5 +248,5 @@ bool CollectSelectedPoints(const TJGdata& jg, const RunValues& values, const Poi
       if (choice.arc_ends) TakeArcEnds(taker, arc);
     }
   }
-  return taker.all_finite();
+  return taker.Finish();
 }

@@ -7,23 +7,18 @@
 #include <vector>
 
 #include "dimension/dimension_run.h"
+#include "dimension/point_field.h"
 #include "dimension/point_grid.h"
 #include "dimension/run_frame.h"
 
 class TJGdata;
-
-struct T1pField {
-  double x = 0;  // working frame, drawing units of the current layer group
-  double y = 0;
-  std::int32_t mode = 1;  // 1 while the point is used for dimensioning, 0 once dropped
-};
 
 // The point list of one run: pnt holds pnn points; entries from pnn on are spare capacity,
 // which grows in blocks of 100 (whenever the count reaches 1, 101, 201, ... the list is
 // made count + 99 entries long).
 class PointList {
  public:
-  std::vector<T1pField> pnt;
+  PointFields pnt;
   int pnn = 0;
 
   // Stores (x, y) with mode 1 unless a stored point lies within 1e-10 of it in both x and
@@ -31,6 +26,11 @@ class PointList {
   // answer as comparing with every stored point. Only points stored here are found: a list
   // filled directly through pnt is not indexed.
   void AddPoint(double x, double y);
+  // Asks the memory for what AddPoint(x, y) will look at first, so that it does not wait
+  // for it when it comes some points later. Changes nothing.
+  void Prefetch(double x, double y) const { grid_.Prefetch(x, y); }
+  // Then, some points later: the stored point it will be compared with first.
+  void PrefetchFiled(double x, double y) const { grid_.PrefetchFiled(pnt, x, y); }
   // Empties the list (no entries, length 0); its memory is kept for the next collection.
   void Clear();
   // Room for count points, so that collecting them never grows the list or its index (the

@@ -16,7 +16,7 @@ constexpr double kEdgeMargin = 2 * kTolerance * kCellsPerUnit;
 
 constexpr std::int32_t kEmpty = -1;
 
-const T1pField& PointAt(const std::vector<T1pField>& points, std::int32_t index) {
+const T1pField& PointAt(const PointFields& points, std::int32_t index) {
   return points[static_cast<std::size_t>(index)];
 }
 
@@ -74,7 +74,7 @@ void PointGrid::Reserve(std::size_t count) {
   if (slots_.empty()) slots_.assign(wanted, Slot{});
 }
 
-std::size_t PointGrid::SlotOf(const std::vector<T1pField>& points, const Cell& cell, std::uint64_t hash) const {
+std::size_t PointGrid::SlotOf(const PointFields& points, const Cell& cell, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   const auto tag = static_cast<std::uint32_t>(hash >> 32);
   std::size_t slot = static_cast<std::size_t>(hash) & mask;
@@ -89,22 +89,30 @@ std::size_t PointGrid::SlotOf(const std::vector<T1pField>& points, const Cell& c
   }
 }
 
-int PointGrid::SearchCell(const std::vector<T1pField>& points, const Cell& cell, double x, double y) const {
-  for (std::int32_t i = slots_[SlotOf(points, cell, Hash(cell))].head; i != kEmpty;
-       i = next_[static_cast<std::size_t>(i)]) {
+int PointGrid::SearchChain(const PointFields& points, std::int32_t head, double x, double y) const {
+  for (std::int32_t i = head; i != kEmpty; i = next_[static_cast<std::size_t>(i)]) {
     if (IsNear(PointAt(points, i), x, y)) return i;
   }
   return -1;
 }
 
-int PointGrid::FindNear(const std::vector<T1pField>& points, double x, double y) const {
+int PointGrid::SearchCell(const PointFields& points, const Cell& cell, double x, double y) const {
+  return SearchChain(points, slots_[SlotOf(points, cell, Hash(cell))].head, x, y);
+}
+
+// The point's own cell first, then the neighbours across the edges it lies close to.
+int PointGrid::FindNear(const PointFields& points, double x, double y, Place& place) const {
+  place.cell = CellOf(x, y);
+  place.hash = Hash(place.cell);
   if (slots_.empty()) return -1;
-  const Cell own = CellOf(x, y);
+  place.slot = SlotOf(points, place.cell, place.hash);
+  const int in_own_cell = SearchChain(points, slots_[place.slot].head, x, y);
+  if (in_own_cell >= 0) return in_own_cell;
   AxisCell xs[3], ys[3];
-  const int x_count = NeighbourKeys(x, own.x, xs);
-  const int y_count = NeighbourKeys(y, own.y, ys);
+  const int x_count = NeighbourKeys(x, place.cell.x, xs);
+  const int y_count = NeighbourKeys(y, place.cell.y, ys);
   for (int i = 0; i < x_count; ++i) {
-    for (int j = 0; j < y_count; ++j) {
+    for (int j = i == 0 ? 1 : 0; j < y_count; ++j) {
       const int found = SearchCell(points, Cell{xs[i], ys[j]}, x, y);
       if (found >= 0) return found;
     }
@@ -112,8 +120,8 @@ int PointGrid::FindNear(const std::vector<T1pField>& points, double x, double y)
   return -1;
 }
 
-void PointGrid::Grow(const std::vector<T1pField>& points) {
-  const std::vector<Slot> old_slots = std::move(slots_);
+void PointGrid::Grow(const PointFields& points) {
+  const LargeVector<Slot> old_slots = std::move(slots_);
   slots_.assign(old_slots.empty() ? 1024 : old_slots.size() * 2, Slot{});
   for (const Slot& old : old_slots) {
     if (old.head == kEmpty) continue;
@@ -123,15 +131,41 @@ void PointGrid::Grow(const std::vector<T1pField>& points) {
   }
 }
 
-void PointGrid::Insert(const std::vector<T1pField>& points, int index) {
-  if ((cells_ + 1) * 2 > slots_.size()) Grow(points);
-  const T1pField& point = PointAt(points, index);
-  const Cell cell = CellOf(point.x, point.y);
-  const std::uint64_t hash = Hash(cell);
-  Slot& slot = slots_[SlotOf(points, cell, hash)];
+namespace {
+
+// A hint: the cache line at p is wanted soon.
+void PrefetchLine(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#else
+  static_cast<void>(p);
+#endif
+}
+
+}  // namespace
+
+void PointGrid::Prefetch(double x, double y) const {
+  if (slots_.empty()) return;
+  PrefetchLine(&slots_[static_cast<std::size_t>(Hash(CellOf(x, y))) & (slots_.size() - 1)]);
+}
+
+void PointGrid::PrefetchFiled(const PointFields& points, double x, double y) const {
+  if (slots_.empty()) return;
+  const std::uint64_t hash = Hash(CellOf(x, y));
+  const Slot& slot = slots_[static_cast<std::size_t>(hash) & (slots_.size() - 1)];
+  if (slot.head != kEmpty && slot.tag == static_cast<std::uint32_t>(hash >> 32)) PrefetchLine(&PointAt(points, slot.head));
+}
+
+void PointGrid::Insert(const PointFields& points, int index, const Place& place) {
+  std::size_t slot_index = place.slot;
+  if ((cells_ + 1) * 2 > slots_.size()) {
+    Grow(points);
+    slot_index = SlotOf(points, place.cell, place.hash);
+  }
+  Slot& slot = slots_[slot_index];
   if (slot.head == kEmpty) {
     ++cells_;
-    slot.tag = static_cast<std::uint32_t>(hash >> 32);
+    slot.tag = static_cast<std::uint32_t>(place.hash >> 32);
   }
   if (next_.size() <= static_cast<std::size_t>(index)) next_.resize(static_cast<std::size_t>(index) + 1, kEmpty);
   next_[static_cast<std::size_t>(index)] = slot.head;

@@ -13,9 +13,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-struct T1pField;
+#include "dimension/point_field.h"
+#include "platform/large_array.h"
 
 class PointGrid {
  public:
@@ -24,11 +24,25 @@ class PointGrid {
   // Room for count points without growing.
   void Reserve(std::size_t count);
 
-  // A stored point within the tolerance of (x, y), or -1. x and y must be finite.
-  int FindNear(const std::vector<T1pField>& points, double x, double y) const;
+  struct Place;
 
-  // Files points[index], which the caller has just stored.
-  void Insert(const std::vector<T1pField>& points, int index);
+  // A stored point within the tolerance of (x, y), or -1; place is set to where (x, y)
+  // would be filed. x and y must be finite.
+  int FindNear(const PointFields& points, double x, double y, Place& place) const;
+
+  // Files points[index], which the caller has just stored, at the place FindNear gave for
+  // its coordinates (with no other point filed since).
+  void Insert(const PointFields& points, int index, const Place& place);
+
+  // Asks the memory for the slot that FindNear and Insert will look at first for (x, y),
+  // so that they find it in the cache when they come to it some points later. The slot
+  // table is large and each point lands at random in it: without this, nearly every point
+  // waits for the memory. Changes nothing.
+  void Prefetch(double x, double y) const;
+  // Then, a few points later, once that slot is in the cache: asks the memory for the point
+  // filed last in the cell of (x, y), if there is one, which FindNear compares next (a
+  // point met again, such as the shared end of two walls). Changes nothing.
+  void PrefetchFiled(const PointFields& points, double x, double y) const;
 
  private:
   struct AxisCell {
@@ -41,6 +55,18 @@ class PointGrid {
     bool operator==(const Cell&) const = default;
   };
 
+
+ public:
+  // Where a point is filed: its cell, the cell's hash and its slot in the table.
+  struct Place {
+   private:
+    friend class PointGrid;
+    Cell cell;
+    std::uint64_t hash = 0;
+    std::size_t slot = 0;
+  };
+
+ private:
   // One slot of the open-addressed table of cells.
   struct Slot {
     std::uint32_t tag = 0;  // the upper half of the cell's hash: most mismatches end here
@@ -51,11 +77,13 @@ class PointGrid {
   static Cell CellOf(double x, double y);
   static std::uint64_t Hash(const Cell& cell);
   // The slot of cell in the table: where it is filed, or the empty slot where it would go.
-  std::size_t SlotOf(const std::vector<T1pField>& points, const Cell& cell, std::uint64_t hash) const;
-  int SearchCell(const std::vector<T1pField>& points, const Cell& cell, double x, double y) const;
-  void Grow(const std::vector<T1pField>& points);
+  std::size_t SlotOf(const PointFields& points, const Cell& cell, std::uint64_t hash) const;
+  int SearchCell(const PointFields& points, const Cell& cell, double x, double y) const;
+  // The first point of a cell's chain within the tolerance of (x, y), or -1.
+  int SearchChain(const PointFields& points, std::int32_t head, double x, double y) const;
+  void Grow(const PointFields& points);
 
-  std::vector<Slot> slots_;
-  std::vector<std::int32_t> next_;  // per point: the point filed before it in its cell, or -1
+  LargeVector<Slot> slots_;
+  LargeVector<std::int32_t> next_;  // per point: the point filed before it in its cell, or -1
   std::size_t cells_ = 0;
 };

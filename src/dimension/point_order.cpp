@@ -1,6 +1,7 @@
 #include "dimension/point_order.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/large_array.h"
 #include "util/geometry.h"
 
 namespace {
@@ -45,6 +47,90 @@ bool Beats(const T1pField& other, const T1pField& best) {
   return std::fabs(best.x - other.x) <= kTolerance ? best.y > other.y : best.x > other.x;
 }
 
+// The distinct x of a list of points, each with the number of its points and then the next
+// place for one of them: an open-addressed table of the values' bits, -0 counted as 0.
+class DistinctXs {
+ public:
+  // Room for at most `most` distinct values.
+  explicit DistinctXs(std::size_t most) : entries_(std::bit_ceil(2 * most + 1)), most_(most) {}
+
+  // Counts one point of x; false once there are more distinct values than the table takes.
+  bool Count(double x) {
+    Entry& entry = EntryOf(x);
+    if (entry.points == 0) {
+      if (distinct_ == most_) return false;
+      ++distinct_;
+      entry.bits = Bits(x);
+    }
+    ++entry.points;
+    return true;
+  }
+
+  // Turns the counts into the first place of each value's points, the values in ascending
+  // order: the points of the smallest x take places 0, 1, ..., those of the next follow.
+  void StartPlaces() {
+    std::vector<std::size_t> used;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].points > 0) used.push_back(i);
+    }
+    std::sort(used.begin(), used.end(), [this](std::size_t a, std::size_t b) {
+      return std::bit_cast<double>(entries_[a].bits) < std::bit_cast<double>(entries_[b].bits);
+    });
+    std::size_t place = 0;
+    for (std::size_t i : used) {
+      const std::size_t points = entries_[i].points;
+      entries_[i].points = place;
+      place += points;
+    }
+  }
+
+  // The next place for a point of x (after StartPlaces).
+  std::size_t TakePlace(double x) { return EntryOf(x).points++; }
+
+ private:
+  struct Entry {
+    std::uint64_t bits = 0;
+    std::size_t points = 0;  // 0: no value here
+  };
+
+  static std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x + 0.0); }
+
+  Entry& EntryOf(double x) {
+    const std::uint64_t bits = Bits(x);
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t at = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+    while (entries_[at].points != 0 && entries_[at].bits != bits) at = (at + 1) & mask;
+    return entries_[at];
+  }
+
+  std::vector<Entry> entries_;
+  std::size_t most_;
+  std::size_t distinct_ = 0;
+};
+
+// Puts each point of the list at its place in ascending x in sorted (of the list's size),
+// when the list holds few distinct x: drawings put many points on one x, a grid line of
+// walls, and then each point goes straight to its place (a counting sort). The points of
+// one x keep the order of the list. False, with sorted in no order, for a list of many
+// distinct x, or a short one.
+template <class Sorted>
+bool PlaceByFewDistinctX(const PointList& points, LargeVector<Sorted>& sorted) {
+  const std::size_t count = sorted.size();
+  constexpr std::size_t kPointsPerX = 16;  // at least, on average
+  constexpr std::size_t kShortList = 4096;
+  if (count < kShortList) return false;
+  DistinctXs xs(count / kPointsPerX);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!xs.Count(points.pnt[i].x)) return false;
+  }
+  xs.StartPlaces();
+  for (std::size_t i = 0; i < count; ++i) {
+    const T1pField& point = points.pnt[i];
+    sorted[xs.TakePlace(point.x)] = {point.x, point.y, static_cast<int>(i)};
+  }
+  return true;
+}
+
 // The selection sort replayed group by group (see SortPointsAlongAxis): which point ends
 // up at which place.
 class SelectionReplay {
@@ -54,14 +140,17 @@ class SelectionReplay {
   // False when a coordinate is not finite: then only the selection sort itself will do.
   bool FormGroups() {
     const std::size_t n = Count();
-    // The points with their coordinates, sorted in place: the comparisons stay in the cache.
-    sorted_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
       const T1pField& point = points_.pnt[i];
       if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-      sorted_[i] = {point.x, point.y, static_cast<int>(i)};
     }
-    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) { return a.x < b.x; });
+    // The points with their coordinates in ascending x (the order among equal x is left
+    // open), sorted in place: the comparisons stay in the cache.
+    sorted_.resize(n);
+    if (!PlaceByFewDistinctX(points_, sorted_)) {
+      for (std::size_t i = 0; i < n; ++i) sorted_[i] = {points_.pnt[i].x, points_.pnt[i].y, static_cast<int>(i)};
+      std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) { return a.x < b.x; });
+    }
     std::size_t start = 0;
     for (std::size_t k = 1; k <= n; ++k) {
       if (k < n && std::fabs(sorted_[k].x - sorted_[k - 1].x) <= kTolerance) continue;
@@ -191,8 +280,8 @@ class SelectionReplay {
     double x, y;
     int point;
   };
-  std::vector<Sorted> sorted_;  // every point, by group in ascending x, a tight group's by y
-  std::vector<int> order_;      // the points of sorted_
+  LargeVector<Sorted> sorted_;  // every point, by group in ascending x, a tight group's by y
+  LargeVector<int> order_;      // the points of sorted_
   std::vector<Scanned> scanned_;                     // in ascending x
   std::unordered_map<int, std::size_t> scanned_of_;  // point -> its scanned group
   std::vector<int> at_;     // the point at each place

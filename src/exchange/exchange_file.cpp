@@ -19,6 +19,11 @@
 namespace {
 
 // Pieces of this size are read and decoded at a time; a file never sits in memory whole.
+// Larger pieces would only hold more memory while a file is read: the system reads ahead
+// for us.
+constexpr std::size_t kReadPieceBytes = std::size_t{256} << 10;
+
+// The answer is handed to the file in pieces of about this size.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 // The host reports a file whose first line is "hq" as not run (未実行) and leaves the
@@ -32,6 +37,7 @@ constexpr std::string_view kNothingDone = "hq\r\n";
 template <class ReadPiece>
 bool TJGdata::LoadPieces(std::size_t file_bytes, ReadPiece&& read_piece) {
   loading_bytes_ = file_bytes;
+  loading_read_bytes_ = 0;
   TextLineStream lines([this](std::string_view line) { ParseLine(line); },
                        [this](std::u16string_view line) { ParseLine(line); });
   bool read = true;
@@ -42,6 +48,7 @@ bool TJGdata::LoadPieces(std::size_t file_bytes, ReadPiece&& read_piece) {
       break;
     }
     if (piece.empty()) break;
+    loading_read_bytes_ += piece.size();
     lines.Feed(piece);
   }
   if (read) {
@@ -49,6 +56,7 @@ bool TJGdata::LoadPieces(std::size_t file_bytes, ReadPiece&& read_piece) {
     MojiCode = lines.encoding() == TextEncoding::kUtf8;
   }
   loading_bytes_ = 0;
+  loading_read_bytes_ = 0;
   return read;
 }
 
@@ -67,7 +75,7 @@ ReadFailure TJGdata::ReadTempFile(const std::u16string& fn) {
     FileReader file(fn, kMostExchangeBytes);
     if (!file.ok()) return file.failure();
     const long long size = file.Size();
-    std::vector<char> buffer(kPieceBytes);
+    std::vector<char> buffer(kReadPieceBytes);
     auto read_piece = [&file, &buffer](std::string_view& piece) {
       const long long got = file.Read(buffer.data(), buffer.size());
       if (got < 0) return false;
@@ -89,7 +97,7 @@ ReadFailure TJGdata::ReadTempFile(const std::u16string& fn) {
 void TJGdata::LoadBytes(std::string_view bytes) {
   std::size_t at = 0;
   LoadPieces(bytes.size(), [bytes, &at](std::string_view& piece) {
-    piece = bytes.substr(at, kPieceBytes);
+    piece = bytes.substr(at, kReadPieceBytes);
     at += piece.size();
     return true;
   });

@@ -292,8 +292,10 @@ class TJGdata {
   bool LoadPieces(std::size_t file_bytes, ReadPiece&& read_piece);
 
   // While a file is read: its size in bytes, which bounds how many entities it can hold,
-  // so each list is reserved for that many when its first entity comes. 0 otherwise.
+  // so each list is reserved for that many when its first entity comes, and how many of
+  // them have been read, which tells how many each list will come to hold. 0 otherwise.
   std::size_t loading_bytes_ = 0;
+  std::size_t loading_read_bytes_ = 0;
 };
 
 // The largest exchange file read: 1 GiB. The host writes a few megabytes for a large

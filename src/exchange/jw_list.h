@@ -10,6 +10,9 @@
 // can come to hold, followed by blocks that double in size (16, 32, 64, ... entries)
 // for whatever does not fit. The reserved range takes memory only as it fills, so a
 // reader can reserve for the most entries a file could hold without paying for them.
+// Past its first 2 MiB, each 2 MiB of the range is backed by a huge page when the list
+// expects to fill it (Expect), by small pages otherwise: a huge page is taken whole, and
+// one the list never fills would hold memory for nothing.
 #pragma once
 
 #include <bit>
@@ -61,6 +64,10 @@ class JwList {
     region_start_ = static_cast<T*>(region_.data());
   }
 
+  // The number of entries the list now expects to come to hold; a guess, which decides
+  // only how the memory it fills is backed. Changes nothing a caller sees.
+  void Expect(std::size_t entries) { expected_entries_ = entries; }
+
   // Frees everything: length 0, no storage.
   void Release() {
     if constexpr (!std::is_trivially_destructible_v<T>) {
@@ -72,6 +79,7 @@ class JwList {
     region_entries_ = 0;
     region_start_ = nullptr;
     length_ = 0;
+    backed_steps_ = 1;
   }
 
  private:
@@ -97,10 +105,24 @@ class JwList {
     return blocks_[place.block][place.offset];
   }
 
+  // Before the first touch of each 2 MiB step of the range after the first: huge pages
+  // for a step the list expects to fill, and half a step more (the guess may be a little
+  // high), small pages for the others.
+  void DecideBacking(std::size_t needed) {
+    const std::size_t last_step = (needed - 1) / kCommitGranule;
+    for (; backed_steps_ <= last_step; ++backed_steps_) {
+      const std::size_t step_end = (backed_steps_ + 1) * kCommitGranule;
+      if (expected_entries_ > (step_end + kCommitGranule / 2) / sizeof(T)) {
+        region_.UseHugePages(step_end - kCommitGranule, step_end);
+      }
+    }
+  }
+
   void AppendDefault() {
     if (stored_ < region_entries_) {
       const std::size_t needed = (stored_ + 1) * sizeof(T);
       if (needed <= region_.committed() || region_.CommitUpTo(needed)) {
+        if (needed > backed_steps_ * kCommitGranule) DecideBacking(needed);
         ::new (static_cast<void*>(region_start_ + stored_)) T{};
         ++stored_;
         return;
@@ -133,6 +155,8 @@ class JwList {
   std::vector<std::vector<T>> blocks_;
   std::size_t stored_ = 0;
   int length_ = 0;
+  std::size_t expected_entries_ = 0;
+  std::size_t backed_steps_ = 1;  // the steps of the range whose backing is decided
 };
 
 // The append rule shared by every list of the exchange data: the count grows by one,

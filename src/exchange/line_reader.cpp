@@ -23,10 +23,13 @@ void TJGdata::ParseLine(std::u16string_view line) {
   LineReader(*this, tokens).Apply();
 }
 
+// Most lines of a file are plain: numbers, and perhaps a keyword first.
 void TJGdata::ParseLine(std::string_view ascii_line) {
   LineTokens& tokens = TokenBuffer();
-  tokens.Split(ascii_line);
-  if (tokens.IsEmptyLine()) return;
+  if (!tokens.SplitPlain(ascii_line)) {
+    tokens.Split(ascii_line);
+    if (tokens.IsEmptyLine()) return;
+  }
   LineReader(*this, tokens).Apply();
 }
 
@@ -102,10 +105,6 @@ void LineReader::Apply() {
   if (n_ == 4) return ReadLine();
   // Any other line is ignored.
 }
-
-int LineReader::Int(int i) const { return StrToIntZ(Token(i)); }
-
-double LineReader::Real(int i) const { return StrToFloatZ(Token(i)); }
 
 std::u16string_view LineReader::RestOfFirst(std::size_t skip) const {
   return skip < t0_.size() ? t0_.substr(skip) : std::u16string_view();

@@ -24,8 +24,8 @@ class LineReader {
  private:
   // ---- Tokens -------------------------------------------------------------------------
   std::u16string_view Token(int i) const { return tokens_.Token(i); }
-  int Int(int i) const;
-  double Real(int i) const;
+  int Int(int i) const { return tokens_.Int(i); }
+  double Real(int i) const { return tokens_.Real(i); }
   bool Is(std::u16string_view keyword) const { return t0_ == keyword; }
   bool StartsWith(std::u16string_view keyword) const { return t0_.substr(0, keyword.size()) == keyword; }
   // t0 after its first `skip` units (empty when it is shorter).

@@ -82,25 +82,49 @@ constexpr std::array<std::size_t, 16> kFewestLineBytes = {
     18, 18, 18,
 };
 
+// The most entities of a kind a file of file_bytes can hold.
+std::size_t MostInFile(std::size_t file_bytes, int kind) {
+  const std::size_t fewest = kFewestLineBytes[static_cast<std::size_t>(kind)];
+  const std::size_t most = (file_bytes + 1) / fewest;
+  return most < static_cast<std::size_t>(INT_MAX) ? most : static_cast<std::size_t>(INT_MAX);
+}
+
 // Before the first entity of a kind, while a file is read: the list is reserved for the
 // most entities of that kind the file could hold. Reserving costs no memory, and a list
 // filled in one range is never copied and takes few page faults.
 template <class T>
 void ReserveForFile(JwList<T>& list, std::size_t file_bytes, int kind) {
-  const std::size_t fewest = kFewestLineBytes[static_cast<std::size_t>(kind)];
-  std::size_t most = (file_bytes + 1) / fewest;
-  if (most > static_cast<std::size_t>(INT_MAX)) most = static_cast<std::size_t>(INT_MAX);
+  const std::size_t most = MostInFile(file_bytes, kind);
   // A small file fits the first block of the list anyway.
   if (most > kSmallList) list.Reserve(most);
+}
+
+// Every so many entities of a kind, the list is told how many the whole file will hold at
+// the rate they came so far, so that it takes huge pages only for memory it will fill.
+constexpr int kExpectEvery = 4096;
+
+template <class T>
+void ExpectForFile(JwList<T>& list, int count, std::size_t read_bytes, std::size_t file_bytes, int kind) {
+  if (read_bytes == 0) return;
+  const double at_this_rate =
+      static_cast<double>(count) * static_cast<double>(file_bytes) / static_cast<double>(read_bytes);
+  const auto most = static_cast<double>(MostInFile(file_bytes, kind));
+  list.Expect(static_cast<std::size_t>(at_this_rate < most ? at_this_rate : most));
 }
 
 }  // namespace
 
 template <class Entity>
 Entity& LineReader::Store(int kind, JwList<Entity>& list, int& count) {
-  if (count == 0 && data_.loading_bytes_ > 0) {
-    if (data_.EntN == 0) ReserveForFile(data_.EntNo, data_.loading_bytes_, 0);
-    ReserveForFile(list, data_.loading_bytes_, kind);
+  const std::size_t file_bytes = data_.loading_bytes_;
+  if (count == 0 && file_bytes > 0) {
+    if (data_.EntN == 0) ReserveForFile(data_.EntNo, file_bytes, 0);
+    ReserveForFile(list, file_bytes, kind);
+  }
+  if (file_bytes > 0) {
+    const std::size_t read_bytes = data_.loading_read_bytes_;
+    if (count % kExpectEvery == 0) ExpectForFile(list, count, read_bytes, file_bytes, kind);
+    if (data_.EntN % kExpectEvery == 0) ExpectForFile(data_.EntNo, data_.EntN, read_bytes, file_bytes, 0);
   }
   data_.SetEntNo(kind, count);
   Entity& entity = AppendByRule(list, count);
@@ -243,7 +267,7 @@ namespace {
 // two angles, t1 to t7.
 template <class Solid>
 void FillRoundSolid(Solid& solid, int colour, const LineTokens& tokens) {
-  auto real = [&tokens](int i) { return StrToFloatZ(tokens.Token(i)); };
+  auto real = [&tokens](int i) { return tokens.Real(i); };
   solid.Color = colour;
   solid.cx = real(1);
   solid.cy = real(2);

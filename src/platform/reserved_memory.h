@@ -4,9 +4,11 @@
 //
 // Reserving costs no memory: only the committed front of the range counts against the
 // system's memory, and a page is touched (and its memory taken) only when it is written.
-// On Linux, committed memory beyond the first 2 MiB is backed by transparent huge pages
-// where the system offers them, so filling a large list takes one page fault per 2 MiB
-// instead of one per 4 KiB. The range never moves: what is stored in it keeps its address.
+// On Linux, the parts the owner asks for (UseHugePages) are backed by transparent huge
+// pages where the system offers them, so filling a large list takes one page fault per
+// 2 MiB instead of one per 4 KiB; a huge page is taken whole at its first touch, so it is
+// asked for only where the owner will fill it. The range never moves: what is stored in it
+// keeps its address.
 //
 // Nothing here throws. Every call that asks the system for something says whether it got
 // it; a refused reservation or commit leaves the object as it was.
@@ -29,6 +31,11 @@ class ReservedMemory {
   // when bytes exceeds the reservation or the system refuses; the committed part stays.
   bool CommitUpTo(std::size_t bytes);
 
+  // Asks for huge pages behind the whole 2 MiB steps of the range between from and to
+  // (offsets in it), before any of them is touched; a wish the system may ignore. Does
+  // nothing on Windows, where large pages need a privilege no drafter's account has.
+  void UseHugePages(std::size_t from, std::size_t to);
+
   // Gives the whole range back to the system.
   void Release();
 
@@ -47,6 +54,13 @@ class ReservedMemory {
   std::size_t reserved_ = 0;
   std::size_t committed_ = 0;
 };
+
+// A block of at least `bytes` for one large array, readable and writable at once and backed
+// by memory only as it is written; on Linux by transparent huge pages where the system
+// offers them, so that a random walk over a large array misses the TLB far less often.
+// nullptr when the system refuses. FreeLargeBlock takes the same size back.
+void* AllocateLargeBlock(std::size_t bytes);
+void FreeLargeBlock(void* block, std::size_t bytes);
 
 // Committing grows in steps of at least this many bytes (the size of a huge page on x86-64).
 inline constexpr std::size_t kCommitGranule = std::size_t{2} << 20;

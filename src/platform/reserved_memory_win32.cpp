@@ -19,6 +19,8 @@ bool ReservedMemory::Reserve(std::size_t bytes) {
   return true;
 }
 
+void ReservedMemory::UseHugePages(std::size_t, std::size_t) {}
+
 bool ReservedMemory::OpenPages(void* from, std::size_t bytes) {
   return VirtualAlloc(from, bytes, MEM_COMMIT, PAGE_READWRITE) != nullptr;
 }
@@ -30,4 +32,15 @@ void ReservedMemory::Release() {
   base_ = nullptr;
   reserved_ = 0;
   committed_ = 0;
+}
+
+// Large pages need a privilege no drafter's account has: plain committed memory, which the
+// system backs as it is written.
+void* AllocateLargeBlock(std::size_t bytes) {
+  if (bytes == 0 || bytes > SIZE_MAX / 2) return nullptr;
+  return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void FreeLargeBlock(void* block, std::size_t) {
+  if (block != nullptr) VirtualFree(block, 0, MEM_RELEASE);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "util/plain_number.h"
+
 namespace {
 
 bool IsDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -287,6 +289,43 @@ double StrToFloatZ(std::u16string_view s) {
   std::string heap(length, '\0');
   CopyRealSyntax(s, heap.data(), heap.size());
   return ConvertAscii(heap.data(), heap.data() + heap.size());
+}
+
+// A plain decimal of more than 19 digits may still have no more than 19 significant ones,
+// after its leading zeros.
+bool plain_number_detail::ReadLongPlainNumber(std::string_view s, double& value) {
+  const bool negative = s[0] == '-';
+  std::uint64_t mantissa = 0;
+  std::size_t significant = 0;
+  std::size_t fraction = 0;
+  bool after_point = false;
+  for (std::size_t i = negative ? 1 : 0; i < s.size(); ++i) {
+    if (s[i] == '.') {
+      after_point = true;
+      continue;
+    }
+    if (after_point) ++fraction;
+    const auto digit = static_cast<std::uint64_t>(s[i] - '0');
+    if (mantissa == 0 && digit == 0) continue;
+    if (++significant > kMostPlainDigits) return false;
+    mantissa = mantissa * 10 + digit;
+  }
+  value = PlainReal(mantissa, fraction, negative, s.data(), s.data() + s.size());
+  return true;
+}
+
+// The text StrToFloatZ hands to from_chars for a plain decimal is the plain decimal itself.
+double plain_number_detail::ConvertPlainDecimal(const char* first, const char* last) {
+  return ConvertAscii(first, last);
+}
+
+bool ReadPlainNumber(std::string_view s, double& value) {
+  const char* const last = s.data() + s.size();
+  double read = 0;
+  auto at_end = [last](const char* at) { return at == last; };
+  if (s.empty() || plain_number_detail::ReadPlainDecimal(s.data(), at_end, read) != last) return false;
+  value = read;
+  return true;
 }
 
 bool IsRealText(std::u16string_view s) {

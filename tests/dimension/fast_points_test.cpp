@@ -1,6 +1,6 @@
 // The fast duplicate check and ordering against the literal quadratic ones, on inputs made
 // to find their differences: clusters within the tolerance, tolerance chains, cell edges,
-// huge coordinates, thousands of points on one x.
+// huge coordinates, thousands of points on one x, a plan of few x placed by counting.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -96,6 +96,16 @@ const std::vector<std::pair<const char*, Generator>>& Generators() {
        [](std::mt19937_64& r) {
          std::vector<Pt> pts(3000);
          for (Pt& p : pts) p = {Pick(r, 50) == 0 ? 7.5 + 4e-11 : 7.5, Uniform(r, -100, 100)};
+         return pts;
+       }},
+      {"a plan long enough to be placed by its few x, some within the tolerance, 0 and -0",
+       [](std::mt19937_64& r) {
+         std::vector<Pt> pts(4500);
+         for (Pt& p : pts) {
+           double x = Jittered(r, 1000.0 * Pick(r, 20));
+           if (Pick(r, 60) == 0) x = Pick(r, 2) == 0 ? 0.0 : -0.0;
+           p = {x, static_cast<double>(Pick(r, 3000))};
+         }
          return pts;
        }},
   };

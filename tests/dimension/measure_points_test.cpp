@@ -109,6 +109,31 @@ TEST(CollectSelectedPoints, SharedLineEndIsStoredOnce) {
   EXPECT_EQ(Collect(jg, Values(20), kBothEnds), (std::vector<Pt>{{0, 0}, {10, 0}, {10, 10}}));
 }
 
+// Many more points than wait to be stored at a time, many of them shared, each kind after
+// the other: every point once, in the order it was first taken.
+TEST(CollectSelectedPoints, ManyPointsStoredInTheOrderTaken) {
+  TJGdata jg;
+  std::vector<Pt> expected;
+  auto expect = [&expected](Pt p) {
+    for (const Pt& seen : expected) {
+      if (seen == p) return;
+    }
+    expected.push_back(p);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const double x1 = (i * 37) % 101, x2 = (i * 53) % 89, y = i % 7;
+    AddLine(jg, x1, y, x2, y);  // along the dimension direction: both ends, first end first
+    expect({x1, y});
+    expect({x2, y});
+  }
+  for (int i = 0; i < 40; ++i) {
+    AddPoint(jg, i % 13, 100 + i % 3);
+    expect({static_cast<double>(i % 13), static_cast<double>(100 + i % 3)});
+  }
+  const PointChoice all_points{.near_ends = true, .points = true};
+  EXPECT_EQ(Collect(jg, Values(-5), all_points), expected);
+}
+
 TEST(CollectSelectedPoints, LineEndsByTheirSideOfTheHeightLine) {
   struct Case {
     double x1, y1, x2, y2, height_line;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "dialog_hook.h"
+#include "dialog_hook_lists.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK DialogHookProc(int code, WPARA
   static const UINT layout_query = RegisterWindowMessageW(kLayoutQuery);
   static const UINT dpi_query = RegisterWindowMessageW(kDpiQuery);
   static const UINT dpi_reply = RegisterWindowMessageW(kDpiReply);
+  static const UINT list_query = RegisterWindowMessageW(kListQuery);
   MSG* message = reinterpret_cast<MSG*>(lparam);
   if (code == HC_ACTION && wparam == PM_REMOVE) {
     const auto mailbox = reinterpret_cast<HWND>(message->wParam);
@@ -190,6 +192,9 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK DialogHookProc(int code, WPARA
     } else if (message->message == dpi_query) {
       SendDpiChanged(message->hwnd, static_cast<int>(message->lParam));
       PostMessageW(mailbox, dpi_reply, 0, 0);
+      message->message = WM_NULL;
+    } else if (message->message == list_query) {
+      SendListRows(message->hwnd, mailbox, static_cast<int>(message->lParam));
       message->message = WM_NULL;
     }
   }

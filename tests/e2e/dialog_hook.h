@@ -26,6 +26,15 @@
 // does when the window comes to a monitor of that DPI, with the rectangle Windows would
 // suggest: the top left corner kept, the frame around the client area 894 x 503 scaled.
 // Then it posts kDpiReply back.
+//
+// kListQuery: lParam is a drop-down list's item identifier. The hook sends the probe
+// WM_COPYDATA (dwData kListData) with lines of fields split by '|', every rectangle on the
+// screen as LEFT|TOP|RIGHT|BOTTOM and every text width in the list's font:
+//   field|RECTANGLE|SELECTED|TEXT WIDTH|TEXT   the closed field (the combo box's item
+//                                             rectangle), its selected item and its text
+//   open|RECTANGLE                            the open list, while it is open
+//   row|INDEX|RECTANGLE|TEXT WIDTH|TEXT       each item's row of the open list (CB_GETLBTEXT),
+//                                             while it is open
 #pragma once
 
 inline constexpr wchar_t kImeQuery[] = L"RuvodimE2eImeQuery";
@@ -33,8 +42,10 @@ inline constexpr wchar_t kImeReply[] = L"RuvodimE2eImeReply";
 inline constexpr wchar_t kLayoutQuery[] = L"RuvodimE2eLayoutQuery";
 inline constexpr wchar_t kDpiQuery[] = L"RuvodimE2eDpiQuery";
 inline constexpr wchar_t kDpiReply[] = L"RuvodimE2eDpiReply";
+inline constexpr wchar_t kListQuery[] = L"RuvodimE2eListQuery";
 inline constexpr char kDialogHookProc[] = "DialogHookProc";
 inline constexpr unsigned long kLayoutData = 0x52564c59;  // WM_COPYDATA's dwData of the layout
+inline constexpr unsigned long kListData = 0x52564c53;    // and of a list's rows
 
 enum ImeState {
   kImeOff = 0,     // the control has no input context: the input method cannot come on there

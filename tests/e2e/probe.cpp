@@ -11,7 +11,7 @@
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
 //   e2e-probe answer-message          presses OK in the message box and waits until it is gone
-//   e2e-probe key NAME                types Return, Escape, Tab, Home, End, Down, Space, C,
+//   e2e-probe key NAME                types Return, Escape, Tab, Home, End, Down, Space, C, F4,
 //                                     Alt+N, Alt+Y or Alt+Space into the active window
 //   e2e-probe click-close             clicks the close box in the dialog's title bar (again,
 //                                     up to three times, while the dialog stays)
@@ -34,6 +34,8 @@
 //   e2e-probe ime [on]                prints the focused control and its input method, "off"
 //                                     (no input context), "closed" or "open", as the dialog's
 //                                     own thread sees it; "on" switches it on first
+//   e2e-probe list-look NAME          prints what the drop-down list NAME shows on the screen: its
+//                                     field and, while it is open, each row (probe_lists.h)
 //   e2e-probe wait-menu MS            a popup menu (the system menu) is open
 //   e2e-probe work-area               prints the work area of the dialog's monitor: "left top
 //                                     right bottom"
@@ -82,6 +84,7 @@
 #include "probe_controls.h"
 #include "probe_pane.h"
 #include "probe_hook.h"
+#include "probe_lists.h"
 #include "util/number_text.h"
 #include "util/utf.h"
 
@@ -371,6 +374,16 @@ int Run(const std::vector<std::wstring>& args) {
     Print(lines);
     return 0;
   }
+  if (verb == L"list-look" && args.size() == 2) {
+    HWND dialog = FindDialog();
+    if (dialog == nullptr) return kExitTimeout;
+    const auto look = ListLook(dialog, args[1]);
+    if (!look) return kExitNoControl;
+    std::wstring_view lines = *look;
+    if (!lines.empty() && lines.back() == L'\n') lines.remove_suffix(1);
+    Print(lines);
+    return 0;
+  }
   if (verb == L"dpi-changed" && args.size() == 2) {
     HWND dialog = FindDialog();
     if (dialog == nullptr) return kExitTimeout;
@@ -399,7 +412,7 @@ int Run(const std::vector<std::wstring>& args) {
     const std::pair<const wchar_t*, std::pair<WORD, bool>> keys[] = {
         {L"Return", {VK_RETURN, false}}, {L"Escape", {VK_ESCAPE, false}}, {L"Tab", {VK_TAB, false}},
         {L"Home", {VK_HOME, false}},     {L"End", {VK_END, false}},       {L"Down", {VK_DOWN, false}},
-        {L"Space", {VK_SPACE, false}},   {L"C", {'C', false}},
+        {L"Space", {VK_SPACE, false}},   {L"C", {'C', false}},            {L"F4", {VK_F4, false}},
         {L"Alt+N", {'N', true}},         {L"Alt+Y", {'Y', true}},         {L"Alt+Space", {VK_SPACE, true}},
     };
     for (const auto& [name, key] : keys) {

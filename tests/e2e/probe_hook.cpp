@@ -16,13 +16,15 @@ std::wstring HookLibraryPath() {
   return path + L"e2e-dialog-hook.dll";
 }
 
-std::wstring* layout_received = nullptr;  // where the mailbox puts a layout sent to it
+// Where the mailbox puts the text sent to it with WM_COPYDATA of the kind awaited.
+std::wstring* text_received = nullptr;
+unsigned long text_awaited = 0;
 
 LRESULT CALLBACK MailboxProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_COPYDATA && layout_received != nullptr) {
+  if (message == WM_COPYDATA && text_received != nullptr) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
-    if (data->dwData == kLayoutData) {
-      layout_received->assign(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
+    if (data->dwData == text_awaited) {
+      text_received->assign(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
       return TRUE;
     }
   }
@@ -61,6 +63,18 @@ bool AskDialogThread(HWND dialog, const wchar_t* query, LPARAM argument, Answere
   }
   FreeLibrary(library);
   return done;
+}
+
+// The text the dialog's thread sends back for `query`, or nullopt.
+std::optional<std::wstring> TextFromDialogThread(HWND dialog, const wchar_t* query, LPARAM argument,
+                                                 unsigned long kind) {
+  std::wstring received;
+  text_received = &received;
+  text_awaited = kind;
+  const bool answered = AskDialogThread(dialog, query, argument, [&](const MSG&) { return !received.empty(); });
+  text_received = nullptr;
+  if (!answered) return std::nullopt;
+  return received;
 }
 
 // The name of a child window in the layout.
@@ -102,11 +116,9 @@ std::optional<std::wstring> InputMethodOfFocus(HWND dialog, bool switch_on) {
 }
 
 std::optional<std::wstring> DialogLayout(HWND dialog) {
-  std::wstring received;
-  layout_received = &received;
-  const bool answered = AskDialogThread(dialog, kLayoutQuery, 0, [&](const MSG&) { return !received.empty(); });
-  layout_received = nullptr;
-  if (!answered) return std::nullopt;
+  const std::optional<std::wstring> layout = TextFromDialogThread(dialog, kLayoutQuery, 0, kLayoutData);
+  if (!layout) return std::nullopt;
+  const std::wstring& received = *layout;
   std::wstring named;
   for (std::size_t start = 0; start < received.size();) {
     std::size_t end = received.find(L'\n', start);
@@ -120,4 +132,8 @@ std::optional<std::wstring> DialogLayout(HWND dialog) {
 bool ChangeDpi(HWND dialog, int dpi) {
   const UINT reply = RegisterWindowMessageW(kDpiReply);
   return AskDialogThread(dialog, kDpiQuery, dpi, [&](const MSG& message) { return message.message == reply; });
+}
+
+std::optional<std::wstring> ListRows(HWND dialog, int item) {
+  return TextFromDialogThread(dialog, kListQuery, item, kListData);
 }

@@ -1,5 +1,5 @@
 // What e2e-probe.exe asks inside the dialog's own thread through e2e-dialog-hook.dll
-// (dialog_hook.h): the input method, the layout, a change of DPI.
+// (dialog_hook.h): the input method, the layout, a change of DPI, a list's rows.
 #pragma once
 
 #include <windows.h>
@@ -23,3 +23,8 @@ std::optional<std::wstring> DialogLayout(HWND dialog);
 // Sends the dialog WM_DPICHANGED for `dpi` from its own thread (dialog_hook.h) and waits
 // until it has been handled; false without an answer within five seconds.
 bool ChangeDpi(HWND dialog, int dpi);
+
+// The field and, while it is open, the rows of the dialog's drop-down list with the item
+// identifier `item`, as the hook sends them (kListQuery in dialog_hook.h). nullopt without
+// an answer within five seconds.
+std::optional<std::wstring> ListRows(HWND dialog, int item);

@@ -8,8 +8,9 @@
 #
 # Every wait is bounded and a program that hangs is killed. Wine runs in a prefix of its own
 # under BUILD_DIR/e2e (wine_desktop.sh), at 96 DPI but for the cases of other display scales,
-# which come last. The dialog's screenshot is left in BUILD_DIR/e2e/dialog.png, and one at
-# each display scale in BUILD_DIR/e2e/dialog-DPI.png.
+# which come last. The dialog's screenshot is left in BUILD_DIR/e2e/dialog.png, one at each
+# display scale in BUILD_DIR/e2e/dialog-DPI.png, and one with each end-marker list open in
+# BUILD_DIR/e2e/marker-list-NAME-DPI.png.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -740,7 +741,8 @@ case_settings_held_at_start() {
   cp "$case_dir/JWC_TEMP.TXT" "$case_dir/expected/JWC_TEMP.TXT"
   (cd / && timeout 60 wine "$cli" run --dir "$case_dir/expected" --indicated >/dev/null 2>&1)
   cmp -s "$case_dir/expected/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the command line drew nothing"
-  hold "$case_dir/ruvodim.dat" 3000 || return
+  # Held long enough that a program slow to start on a busy machine still meets the hold.
+  hold "$case_dir/ruvodim.dat" 8000 || return
   start_program 1
   expect_message_alone "設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。
 
@@ -1051,12 +1053,147 @@ case_direction_along() {
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
+# ---- The end-marker lists (始点, 終点) draw beside each item's text what it draws at the end
+# of a dimension line and the code of the host's marker it writes, in the closed field and
+# in the open list, at 96 and at 144 DPI. Read from the screen: the items keep their texts
+# (CB_GETLBTEXT); something is drawn beside every text; the two "△" (items 1 and 11) and
+# "Ｏ" and "○" (items 3 and 4) differ there; the selected row is in the highlight colours,
+# the others in the window's; the rows are as high as those of the other lists at 96 DPI,
+# times the scale, also after WM_DPICHANGED. A picture of each list opened is kept as
+# e2e/marker-list-NAME-DPI.png, and one of both closed as e2e/marker-lists-closed-DPI.png.
+marker_items="線矢印 △ □ Ｏ ○ ■ ▲ ● ～ ＞ ／ △"
+
+look_field() {  # look_field LOOK_FILE: SELECTED|TEXT|INK|INK COLOUR|BACKGROUND|SIGNATURE
+  grep '^field|' "$1" | cut -d'|' -f2-
+}
+
+check_closed_marker_lists() {  # check_closed_marker_lists DPI: ComboBox1 shows item 1, ComboBox2 item 11
+  local dpi=$1 name window selected text ink ink_colour background signature signatures="" first second
+  window=$(grep '^colours|' "$case_dir/closed-ComboBox1-$dpi.txt" | cut -d'|' -f4)
+  for name in ComboBox1 ComboBox2; do
+    IFS='|' read -r selected text ink ink_colour background signature \
+      <<< "$(look_field "$case_dir/closed-$name-$dpi.txt")"
+    [ "$text" = "△" ] || fail "$name at $dpi DPI shows '$text' (item $selected)"
+    [ "${ink:-0}" -gt 0 ] || fail "$name at $dpi DPI: nothing drawn beside the text in the closed field"
+    [ "$background" = "$window" ] || fail "$name at $dpi DPI: the closed field without the focus is $background"
+    signatures+="$signature "
+  done
+  read -r first second <<< "$signatures"
+  [ "$first" != "$second" ] || fail "at $dpi DPI the closed fields of items 1 and 11 look alike"
+}
+
+check_open_marker_list() {  # check_open_marker_list NAME DPI LOOK_FILE (item 0 selected)
+  local name=$1 dpi=$2 look=$3 kind index text ink ink_colour background signature texts=""
+  local highlight highlight_text window window_text
+  local -A signature_of
+  IFS='|' read -r _ highlight highlight_text window window_text <<< "$(grep '^colours|' "$look")"
+  while IFS='|' read -r kind index text ink ink_colour background signature; do
+    texts+="$text "
+    signature_of[$index]=$signature
+    [ "$ink" -gt 0 ] || fail "$name at $dpi DPI: nothing drawn beside item $index ($text)"
+    if [ "$index" = 0 ]; then
+      [ "$background $ink_colour" = "$highlight $highlight_text" ] ||
+        fail "$name at $dpi DPI: the selected item is drawn $ink_colour on $background, not in the highlight colours"
+    else
+      [ "$background $ink_colour" = "$window $window_text" ] ||
+        fail "$name at $dpi DPI: item $index is drawn $ink_colour on $background, not in the window's colours"
+    fi
+  done < <(grep '^row|' "$look")
+  [ "${texts% }" = "$marker_items" ] || fail "$name at $dpi DPI: the open list holds '${texts% }'"
+  [ "${signature_of[1]:-}" != "${signature_of[11]:-}" ] || fail "$name at $dpi DPI: the two △ are drawn alike"
+  [ "${signature_of[3]:-}" != "${signature_of[4]:-}" ] ||
+    fail "$name at $dpi DPI: Ｏ and ○ are drawn alike beside their texts"
+}
+
+# The probe's whole answer is read before it is looked at: a reader that stopped half way
+# would leave the rest for the next question.
+wait_list_open() {  # wait_list_open NAME OPEN(yes, no): true once the list is so, within 3 s
+  local tenths look open
+  for ((tenths = 0; tenths < 30; tenths++)); do
+    look=$(probe list-look "$1")
+    open=no
+    [[ $'\n'$look == *$'\n'open\|* ]] && open=yes
+    [ "$open" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+open_height() {  # open_height LOOK_FILE: the height of the open list
+  grep '^open|' "$1" | cut -d'|' -f5
+}
+
+# Opens the list NAME with F4 (the first item selected with Home), keeps its look in
+# LOOK_FILE and closes it with Escape.
+look_open_list() {  # look_open_list NAME LOOK_FILE [SCREENSHOT]
+  local name=$1
+  probe focus-on "$name" || fail "$name did not take the focus"
+  probe key Home
+  [ "$(probe wait-value "$name" 0 3000)" = 0 ] || fail "$name: Home did not select the first item"
+  probe key F4
+  wait_list_open "$name" yes || { fail "$name: F4 did not open the list"; return 1; }
+  sleep 0.5  # the open list finishes painting
+  if [ -n "${3:-}" ]; then
+    local left top width height
+    read -r left top width height _ <<< "$(probe frame)"
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$3" || fail "no screenshot of $name"
+  fi
+  probe list-look "$name" > "$2"
+  probe key Escape
+  wait_list_open "$name" no || fail "$name: Escape did not close the list"
+}
+
+# The rows of the open list keep the height of the list's rows at 96 DPI times the scale,
+# also after a change of DPI (WM_DPICHANGED), when Windows measures no item again.
+check_row_height() {  # check_row_height WHAT DPI LOOK_FILE
+  local want=$((12 * $(scaled "$row_height_96" "$2"))) shown
+  shown=$(open_height "$3")
+  [ "$shown" = "$want" ] || fail "$1: the open list is $shown high, not 12 rows of $(scaled "$row_height_96" "$2")"
+}
+
+row_height_96=""
+case_marker_lists() {
+  local dpi name left top width height
+  new_case marker_lists two_lines_three_indicated.txt
+  settings_at 50 50 1 11 > "$case_dir/ruvodim.dat"
+  for dpi in 96 144; do
+    use_screen_dpi "$dpi"
+    ensure_probe_session
+    start_dialog || return
+    read -r left top width height _ <<< "$dialog_place"
+    probe focus-on Edit1
+    sleep 0.5  # the lists repaint without the focus
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/marker-lists-closed-$dpi.png" ||
+      fail "no screenshot of the closed lists at $dpi DPI"
+    for name in ComboBox1 ComboBox2; do probe list-look "$name" > "$case_dir/closed-$name-$dpi.txt"; done
+    check_closed_marker_lists "$dpi"
+    for name in ComboBox1 ComboBox2; do
+      look_open_list "$name" "$case_dir/open-$name-$dpi.txt" "$work/marker-list-$name-$dpi.png" || continue
+      check_open_marker_list "$name" "$dpi" "$case_dir/open-$name-$dpi.txt"
+    done
+    [ "$(probe value ComboBox1) $(probe value ComboBox2)" = "0 0" ] || fail "the lists did not keep the first item"
+    if [ "$dpi" = 96 ]; then
+      row_height_96=$(($(open_height "$case_dir/open-ComboBox1-96.txt") / 12))
+      look_open_list ComboBox4 "$case_dir/open-ComboBox4-96.txt" &&
+        [ "$(open_height "$case_dir/open-ComboBox4-96.txt")" = $((9 * row_height_96)) ] ||
+        fail "the end-marker lists' rows are $row_height_96 high, the precision list's not"
+      probe dpi-changed 144 || fail "the dialog did not answer WM_DPICHANGED"
+      look_open_list ComboBox1 "$case_dir/open-ComboBox1-changed.txt" &&
+        check_row_height "after the change to 144 DPI" 144 "$case_dir/open-ComboBox1-changed.txt"
+    else
+      check_row_height "at $dpi DPI" "$dpi" "$case_dir/open-ComboBox1-$dpi.txt"
+    fi
+    probe key Escape
+    wait_program_end
+  done
+}
+
 # RUVODIM_E2E_ONLY=name runs one case.
 for name in enter_confirms first_run_draws empty_settings_file escape alt_n close_box system_menu tab_order \
   argument_one too_few_points one_marker_keeps_the_dialog_open no_point_kind no_point_kind_indicated validations \
   placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held \
   exchange_missing exchange_held settings_held_at_start preview_follows direction_automatic direction_across \
-  direction_along scales dpi_changed saved_position_144; do
+  direction_along scales dpi_changed marker_lists saved_position_144; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

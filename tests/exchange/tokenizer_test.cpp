@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "util/number_text.h"
 #include "util/utf.h"
 
 namespace {
@@ -115,4 +118,94 @@ TEST(LineTokens, KeepsAtMostFourHundredTokens) {
   tokens.Split(numbers(399, u" \"a b c"));
   EXPECT_EQ(tokens.Count(), 400);
   EXPECT_EQ(tokens.Token(399), u"a b c");
+}
+
+namespace {
+
+// What Split and StrToFloatZ / StrToIntZ make of a line, as one text to compare.
+std::string SplitAndRead(std::string_view line) {
+  LineTokens tokens;
+  tokens.Split(std::u16string(line.begin(), line.end()));
+  std::string out;
+  for (int i = 0; i < tokens.Count(); ++i) {
+    char real[32];
+    const auto end = std::to_chars(real, real + sizeof real, StrToFloatZ(tokens.Token(i)));
+    out += Utf16ToUtf8(tokens.Token(i)) + "=" + std::string(real, end.ptr) + "/" +
+           std::to_string(StrToIntZ(tokens.Token(i))) + "|";
+  }
+  return out;
+}
+
+std::string PlainAndRead(const LineTokens& tokens) {
+  std::string out;
+  for (int i = 0; i < tokens.Count(); ++i) {
+    char real[32];
+    const auto end = std::to_chars(real, real + sizeof real, tokens.Real(i));
+    out += Utf16ToUtf8(tokens.Token(i)) + "=" + std::string(real, end.ptr) + "/" + std::to_string(tokens.Int(i)) + "|";
+  }
+  return out;
+}
+
+}  // namespace
+
+// The fast way takes the lines of numbers (a word perhaps first) and gives what the
+// tokenizer and the number readers give; one object for all, after longer and shorter lines.
+TEST(LineTokens, SplitPlainReadsAsSplitDoes) {
+  const std::string_view taken[] = {
+      "1054.227 13640.703 1054.227 45121.49",
+      "  -1   2.5    3 4",
+      "ci 8898.1065 9174.92 18569.25",
+      "pt 10 20 1 0 3",
+      "lc10 255",
+      "lc",
+      "hp1 0 -5000",
+      "hs 100 100 50 50 100 100 100 100 100 100 100 100 100 100 100 100",
+      "x1F 2 3 4",
+      ".5 1 2 3",
+      "+1 2 3 4",
+      "$FF 7",
+      "#",
+      "2147483647 2147483648 -2147483648 -2147483649 1.0 -0",
+      "9007199254740993 0.1234567890123456789 00000000000000000000012",
+      "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
+  };
+  LineTokens tokens;
+  for (std::string_view line : taken) {
+    ASSERT_TRUE(tokens.SplitPlain(line)) << line;
+    EXPECT_FALSE(tokens.IsEmptyLine()) << line;
+    EXPECT_EQ(PlainAndRead(tokens), SplitAndRead(line)) << line;
+    EXPECT_EQ(tokens.Real(tokens.Count()), 0.0) << line;
+  }
+}
+
+// Anything the tokenizer reads otherwise, or a number that is not plain, is left to it.
+TEST(LineTokens, SplitPlainLeavesEveryOtherLineToSplit) {
+  const std::string_view refused[] = {
+      "",
+      " ",
+      "1 2 3 4 ",
+      "1\t2 3 4",
+      "1 2 3 \"4",
+      "ch 0 0 1 0 \"text",
+      "file=C:\\a.jww",
+      "1 2 3 =4",
+      "1 2\x01 3 4",
+      "1 2 3 4\x7F",
+      "1 2 3 x",
+      "BL 10 20 door",
+      "-x 1 2 3",
+      "1. 2 3 4",
+      "1 .5",
+      "1e5 2 3 4",
+      "1 2 3 4.5.6",
+      "12345678901234567890 1",
+      "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21",
+  };
+  LineTokens tokens;
+  for (std::string_view line : refused) {
+    tokens.Split(u"a b c");
+    EXPECT_FALSE(tokens.SplitPlain(line)) << line;
+    EXPECT_TRUE(tokens.IsEmptyLine()) << line;
+    EXPECT_EQ(tokens.Count(), 1) << line;
+  }
 }

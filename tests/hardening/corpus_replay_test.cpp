@@ -33,3 +33,5 @@ TEST(CorpusReplay, ExchangeFiles) { EXPECT_GE(Replay("exchange", FuzzExchangeFil
 TEST(CorpusReplay, SettingsFiles) { EXPECT_GE(Replay("settings", FuzzSettingsFile), 13); }
 
 TEST(CorpusReplay, WholeRuns) { EXPECT_GE(Replay("run", FuzzWholeRun), 13); }
+
+TEST(CorpusReplay, PlainLines) { EXPECT_GE(Replay("lines", FuzzPlainLines), 8); }

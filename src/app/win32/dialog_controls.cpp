@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/end_marker_items.h"
+#include "app/win32/marker_list.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ class ControlFactory {
     DropDownList<std::initializer_list<std::wstring_view>>(id, at, items, selected);
   }
 
-  // items: wide or UTF-16 texts.
+  // items: wide or UTF-16 texts; draw_style: how the items are drawn (kMarkerListStyle).
   template <class Items>
-  void DropDownList(ControlId id, Place at, const Items& items, int selected) {
-    HWND list = Make(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0, ControlItemId(id), at,
-                     PlaceKind::kDropDownList);
+  void DropDownList(ControlId id, Place at, const Items& items, int selected, DWORD draw_style = 0) {
+    HWND list = Make(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | draw_style | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0,
+                     ControlItemId(id), at, PlaceKind::kDropDownList);
     for (const auto& item : items) {
       const std::wstring text(item.begin(), item.end());
       SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -166,6 +167,9 @@ void LayOut(const PlacedControl& control, const DpiScaling& scaling, HFONT font)
       SetFieldHeight(control.window, field);
       const int closed = ClosedHeight(control.window);
       if (closed != at.height) SetFieldHeight(control.window, field + at.height - closed);
+      if (IsMarkerList(control.window)) {
+        SetMarkerListRowHeight(control.window, scaling, FormTextHeight(GetParent(control.window)));
+      }
       Put(control.window, {at.left, at.top, at.width, scaling.Scale(kListDropHeight)});
       break;
     }
@@ -231,8 +235,8 @@ DialogControls CreateDialogControls(HWND dialog, int form_text_height) {
                             WS_EX_CLIENTEDGE, -1, {312, 0, 177, 225});
   CreateLabels(make);
 
-  make.DropDownList(ControlId::ComboBox1, {48, 4, 81, 24}, kEndMarkerItemTexts, 0);
-  make.DropDownList(ControlId::ComboBox2, {48, 28, 81, 24}, kEndMarkerItemTexts, 0);
+  make.DropDownList(ControlId::ComboBox1, {48, 4, 81, 24}, kEndMarkerItemTexts, 0, kMarkerListStyle);
+  make.DropDownList(ControlId::ComboBox2, {48, 28, 81, 24}, kEndMarkerItemTexts, 0, kMarkerListStyle);
   make.DropDownList(ControlId::ComboBox3, {136, 28, 169, 24}, {}, -1);
   make.EditBox(ControlId::Edit1, {72, 112, 57, 24}, L"1", 16, Ime::kOff);
   make.EditBox(ControlId::Edit2, {200, 56, 105, 24}, L"", 32, Ime::kAsIs);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/win32/dpi_calls.h"
+#include "app/win32/marker_list.h"
 #include "app/window_placement.h"
 #include "platform/win32_text.h"
 
@@ -171,6 +172,10 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT:
       OnPaint();
       return TRUE;
+    case WM_MEASUREITEM:
+      return MeasureMarkerListItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam), scaling_, FormTextHeight(window_));
+    case WM_DRAWITEM:
+      return DrawMarkerListItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam), scaling_, window_);
     case WM_CTLCOLORDLG:
       return reinterpret_cast<INT_PTR>(background_brush_);
     case WM_CTLCOLORSTATIC:
