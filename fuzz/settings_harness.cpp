@@ -45,12 +45,13 @@ HarnessProblems FuzzSettingsFile(std::string_view bytes) {
   CheckIndex("RadioGroup1", v.RadioGroup1, 0, kZeroDisplayItems, problems);
   CheckIndex("RadioGroup2", v.RadioGroup2, 0, kUnitItems, problems);
   CheckIndex("RadioGroup3", v.RadioGroup3, 0, kNarrowGapItems, problems);
+  CheckIndex("ComboBox6", v.ComboBox6, 0, kDirectionItems, problems);
 
   const std::string saved = SettingsFileBytes(loaded);
   int line_ends = 0;
   for (std::size_t at = saved.find("\r\n"); at != std::string::npos; at = saved.find("\r\n", at + 2)) ++line_ends;
-  if (!saved.starts_with("\xEF\xBB\xBF") || line_ends != 29 || !saved.ends_with("\r\n")) {
-    problems.push_back("the saved file is not 29 lines of UTF-8 with a byte-order mark");
+  if (!saved.starts_with("\xEF\xBB\xBF") || line_ends != 30 || !saved.ends_with("\r\n")) {
+    problems.push_back("the saved file is not 30 lines of UTF-8 with a byte-order mark");
   }
   const DialogSettings reloaded = LoadedFrom(saved);
   if (reloaded.Fmx != loaded.Fmx || reloaded.Fmy != loaded.Fmy) problems.push_back("the position changed on saving");

@@ -5,7 +5,8 @@ REM #jww
 REM #cd
 REM #h0
 REM #1 寸法線の位置（高さ点）を指示して下さい  (L)free (R)Read
-REM #2 寸法を取る点を指示して下さい（%d点目、3点目からは［点指示終了］で終われます）  (L)free (R)Read
+REM #2 寸法を取る点を指示して下さい（%d点目）  (L)free (R)Read
+REM #3 寸法を取る点を指示して下さい（%d点目、4点目からは［点指示終了］で終われます）  (L)free (R)Read
 REM #99#
 REM #e
 :EXE

@@ -33,6 +33,15 @@ bool SetRadio(int& value, std::u16string_view text, int items) {
   return true;
 }
 
+// The direction list always has a selection: an index it does not have selects its first
+// item, as the settings file reads it.
+bool SetDirection(int& value, std::u16string_view text) {
+  const std::optional<int> index = ReadIndex(text);
+  if (!index) return false;
+  value = *index >= 0 && *index < kDirectionItems ? *index : 0;
+  return true;
+}
+
 bool SetCheck(bool& value, std::u16string_view text) {
   if (text != u"0" && text != u"1") return false;
   value = text == u"1";
@@ -75,6 +84,7 @@ bool SetControlValue(DialogValues& v, ControlId id, std::u16string_view text) {
     case ControlId::CheckBox7: return SetCheck(v.CheckBox7, text);
     case ControlId::CheckBox8: return SetCheck(v.CheckBox8, text);
     case ControlId::CheckBox9: return SetCheck(v.CheckBox9, text);
+    case ControlId::ComboBox6: return SetDirection(v.ComboBox6, text);
   }
   return false;
 }

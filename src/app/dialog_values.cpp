@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::u16string_view, ControlId>, 27> kControlNames = {{
+constexpr std::array<std::pair<std::u16string_view, ControlId>, 28> kControlNames = {{
     {u"ComboBox1", ControlId::ComboBox1},     {u"ComboBox2", ControlId::ComboBox2},
     {u"ComboBox3", ControlId::ComboBox3},     {u"ComboBox4", ControlId::ComboBox4},
     {u"ComboBox5", ControlId::ComboBox5},     {u"Edit1", ControlId::Edit1},
@@ -19,7 +19,7 @@ constexpr std::array<std::pair<std::u16string_view, ControlId>, 27> kControlName
     {u"CheckBox3", ControlId::CheckBox3},     {u"CheckBox4", ControlId::CheckBox4},
     {u"CheckBox5", ControlId::CheckBox5},     {u"CheckBox6", ControlId::CheckBox6},
     {u"CheckBox7", ControlId::CheckBox7},     {u"CheckBox8", ControlId::CheckBox8},
-    {u"CheckBox9", ControlId::CheckBox9},
+    {u"CheckBox9", ControlId::CheckBox9},     {u"ComboBox6", ControlId::ComboBox6},
 }};
 
 }  // namespace
@@ -29,6 +29,12 @@ std::optional<ControlId> ControlIdFromName(std::u16string_view name) {
     if (control_name == name) return id;
   }
   return std::nullopt;
+}
+
+void ApplyFirstRunChoices(DialogValues& values) {
+  values.ComboBox3 = 0;
+  values.CheckBox5 = true;
+  values.CheckBox8 = true;
 }
 
 std::u16string_view ControlName(ControlId id) {

@@ -12,6 +12,7 @@ enum class ControlId {
   Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10,
   RadioGroup1, RadioGroup2, RadioGroup3,
   CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
+  ComboBox6,  // the dimension direction, added after the form's own controls
 };
 
 // "ComboBox3" for ControlId::ComboBox3; nullopt for a name that is no control.
@@ -48,9 +49,16 @@ struct DialogValues {
   bool CheckBox7 = false;  // points and point markers
   bool CheckBox8 = false;  // centres of circles and arcs
   bool CheckBox9 = false;  // end points of arcs
+  int ComboBox6 = 0;       // direction: 0 "軸角の方向", 1 "軸角と直交" (axis + 90°), 2 "自動"
 
   bool operator==(const DialogValues&) const = default;
 };
+
+// A first run, with no settings file at all, opens with the host's current text type and
+// the two kinds of point most drawings need (the ends of lines on the height-point side, the
+// centres of circles and arcs) chosen on top of the form's values, so that its first OK
+// draws. A settings file, even an empty one, keeps the form's own defaults for what it lacks.
+void ApplyFirstRunChoices(DialogValues& values);
 
 // Number of items of each list and radio group (ComboBox3 is built with 11).
 inline constexpr int kEndMarkerItems = 12;
@@ -60,3 +68,4 @@ inline constexpr int kRoundingItems = 3;
 inline constexpr int kZeroDisplayItems = 2;
 inline constexpr int kUnitItems = 2;
 inline constexpr int kNarrowGapItems = 3;
+inline constexpr int kDirectionItems = 3;

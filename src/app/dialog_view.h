@@ -42,4 +42,7 @@ class DialogView {
   // A modal message box with an OK button; returns when it is closed.
   virtual void ShowMessage(std::u16string_view text, std::u16string_view caption, MessageIcon icon) = 0;
   virtual void FocusControl(ControlId control) = 0;
+  // The group 「範囲選択時の取得する点」 (CheckBox5 to CheckBox9): usable, or greyed out when
+  // the indicated points are measured, where its boxes take no part. Their values stay.
+  virtual void SetPointKindsEnabled(bool enabled) = 0;
 };

@@ -9,6 +9,7 @@
 #include "app/save_messages.h"
 #include "app/settings_file.h"
 #include "app/text_type_items.h"
+#include "app/too_few_points.h"
 #include "app/validation.h"
 #include "dimension/run_frame.h"
 #include "platform/files.h"
@@ -58,6 +59,7 @@ bool TForm1::FormShow() {
   // Built before the settings are applied, so the saved index selects in this list.
   view_.SetTextTypeItems(TextTypeItems(*JG));
   OpenDatFile();
+  view_.SetPointKindsEnabled(source_ == PointSource::kSelection);
   view_.MoveTo({Fmx, Fmy});
   if (pane_ != nullptr) {
     preview_ = std::make_unique<PreviewController>(view_, *pane_, *JG, source_);
@@ -79,10 +81,19 @@ void TForm1::PreviewResultPosted() {
 }
 
 void TForm1::Button1Click() {
+  const DialogValues values = view_.ReadValues();
   const OkContext context{source_, JG != nullptr ? LayerGroupScale(*JG, JG->CurLGrp) : 1};
-  if (const auto failure = ValidateForOk(view_.ReadValues(), context)) {
+  if (const auto failure = ValidateForOk(values, context)) {
     view_.ShowMessage(failure->message, kAppTitle, MessageIcon::kNone);
     view_.FocusControl(failure->control);
+    return;
+  }
+  // Too few points, while a change here could give two: the dialog stays, and the drafter's
+  // selection with it.
+  const std::optional<KeptOpen> open = JG != nullptr ? KeepOpenForTooFewPoints(*JG, values, source_) : std::nullopt;
+  if (open) {
+    view_.ShowMessage(open->message, kAppTitle, MessageIcon::kNone);
+    view_.FocusControl(open->focus);
     return;
   }
   OKflag = true;
@@ -111,9 +122,10 @@ void TForm1::FormClose() {
 
 std::optional<SaveResult> TForm1::RunGaibuProc() {
   StatusToView status(view_);
-  const ConfirmedRun run = RunAndSave(*JG, view_.ReadValues(), source_, status, ExchangePathFor(executable_path_));
+  const DialogValues values = view_.ReadValues();
+  const ConfirmedRun run = RunAndSave(*JG, values, source_, status, ExchangePathFor(executable_path_));
   if (run.outcome == DimRunOutcome::kTooFewPoints) {
-    view_.ShowMessage(kTooFewPointsMessage, kAppTitle, MessageIcon::kQuestion);
+    view_.ShowMessage(TooFewPointsText(*JG, values, source_), kAppTitle, MessageIcon::kQuestion);
   }
   if (run.outcome == DimRunOutcome::kTooLarge) {
     view_.ShowMessage(kTooLargeMessage, kAppTitle, MessageIcon::kQuestion);

@@ -37,7 +37,9 @@ class TForm1 {
   // close without being shown (closing then runs nothing and writes nothing).
   bool FormShow();
   // OK: validates the values; on the first failing check shows its message and moves the
-  // focus, otherwise marks the dialog confirmed and asks the window to close.
+  // focus. With fewer than two points to measure, while a change in the dialog could give
+  // two (KeepOpenForTooFewPoints), says so and moves the focus to that control. Otherwise
+  // marks the dialog confirmed and asks the window to close.
   void Button1Click();
   // Cancel (and Esc): asks the window to close without running.
   void Button2Click();

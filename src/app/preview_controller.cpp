@@ -74,6 +74,7 @@ void PreviewController::Show(const PreviewResult& result) {
   content.answer = result.answer;
   content.message = result.message;
   content.foot_line = PreviewFootLine(source_, result.kept_points);
+  content.height_angle = result.height_angle;
   content.fit = !fitted_;
   fitted_ = true;
   up_to_date_ = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/settings_capture.h"
+#include "app/too_few_points.h"
 #include "app/validation.h"
 #include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
@@ -22,10 +23,8 @@ class NoStatus final : public DimStatusSink {
 std::optional<int> CountKeptPoints(const TJGdata& jg, const DimSettings& settings, PointSource source,
                                    MeasuredPoints& measured) {
   if (!measured.AreFor(PointSettingsOf(settings, source))) {
-    const RunValues values = DeriveRunValues(jg, settings);
-    if (!AllFinite({values.scale, values.frame.axis_angle, values.height_line})) return std::nullopt;
     NoStatus silent;
-    MeasurePoints(jg, settings, source, values, silent, measured);
+    MeasurePoints(jg, settings, source, silent, measured);
   }
   if (!measured.all_finite) return std::nullopt;
   return measured.KeptCount();
@@ -41,12 +40,14 @@ PreviewResult ComputePreview(const TJGdata& jg, const DialogValues& values, Poin
     result.state = PreviewState::kRefused;
     result.message = refusal->message;
     result.kept_points = CountKeptPoints(jg, settings, source, work.measured);
+    if (result.kept_points) result.height_angle = work.measured.values.frame.axis_angle;
     return result;
   }
   NoStatus silent;
   const DimRunOutcome outcome = LayOutDimensions(jg, settings, source, silent, work.measured, work.stack);
   if (work.measured.AreFor(PointSettingsOf(settings, source)) && work.measured.all_finite) {
     result.kept_points = work.measured.KeptCount();
+    result.height_angle = work.measured.values.frame.axis_angle;
   }
   switch (outcome) {
     case DimRunOutcome::kDrawn: {
@@ -55,25 +56,20 @@ PreviewResult ComputePreview(const TJGdata& jg, const DialogValues& values, Poin
       result.answer = std::move(answer);
       break;
     }
-    case DimRunOutcome::kTooFewPoints:
+    case DimRunOutcome::kTooFewPoints: {
+      // What OK will say: what to change while a change gives two, else how many came.
       result.state = PreviewState::kTooFewPoints;
-      result.message = TooFewPointsPaneMessage(source, result.kept_points.value_or(0));
+      const PointTally tally = TallyOf(work.measured);
+      const std::optional<KeptOpen> open = KeepOpenForTooFewPoints(jg, values, source, tally);
+      result.message = open ? open->message : TooFewPointsText(tally, source);
       break;
+    }
     case DimRunOutcome::kTooLarge:
       result.state = PreviewState::kTooLarge;
       result.message = kTooLargeMessage;
       break;
   }
   return result;
-}
-
-std::u16string TooFewPointsPaneMessage(PointSource source, int kept_points) {
-  std::u16string message =
-      source == PointSource::kIndicatedPoints ? u"指示された計測点は" : u"取得できた計測点は";
-  message += IntToText(kept_points);
-  message += u"点です。\n";
-  message += kTooFewPointsMessage;
-  return message;
 }
 
 std::u16string PreviewFootLine(PointSource source, std::optional<int> kept_points) {

@@ -31,6 +31,7 @@ struct PreviewResult {
   PreviewState state = PreviewState::kPicture;
   std::u16string message;          // empty for a picture
   std::optional<int> kept_points;  // one per position along the dimension direction, when counted
+  std::optional<double> height_angle;  // the dimension direction the points were measured in, when counted
   std::shared_ptr<const PreviewAnswer> answer;  // kPicture only
 };
 
@@ -45,9 +46,6 @@ struct PreviewWork {
 // (LayOutDimensions) and draws it (AddStackToLayer). When OK would refuse, its message; the
 // points are still counted. Shows no status text. Never fails.
 PreviewResult ComputePreview(const TJGdata& jg, const DialogValues& values, PointSource source, PreviewWork& work);
-
-// The pane's message for too few points: how many, then kTooFewPointsMessage.
-std::u16string TooFewPointsPaneMessage(PointSource source, int kept_points);
 
 // The foot line: the mode (範囲選択 / 点指示) and, when counted, the kept points and the
 // dimension lines they give (one fewer, none below two points).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "preview/scene.h"
@@ -20,6 +21,9 @@ struct PaneContent {
   bool answer_out_of_date = false;  // a newer answer is being computed: this one is greyed
   std::u16string message;    // over the picture when OK would not draw; empty otherwise
   std::u16string foot_line;  // the line at the pane's foot
+  // The height line's direction: the one the run measures in; none: the selection's axis
+  // angle (the selection's scene).
+  std::optional<double> height_angle;
   bool fit = false;  // fit the view to the selection and this answer (the first content only)
 };
 
@@ -32,8 +36,9 @@ class PreviewView {
  public:
   virtual ~PreviewView() = default;
 
-  // The selection's picture (grey entities, indicated points, height line), once, before
-  // the first ShowPane that fits.
+  // The selection's picture (grey entities, indicated points, the height point), once,
+  // before the first ShowPane that fits; its height line is drawn at each content's
+  // height_angle.
   virtual void SetSelectionScene(std::shared_ptr<const Scene> selection) = 0;
   virtual void ShowPane(const PaneContent& content) = 0;
   // Starts the timer anew; when it runs out the window calls TForm1::PreviewTimerFired once.

@@ -33,18 +33,24 @@ std::u16string_view Reason(ReadFailure failure, std::u16string_view too_large) {
   return u"ファイルを読み取れませんでした（読み取りのエラー）。";
 }
 
-// Why the host's file is most often not where the program looks for it.
+// Why the host's file is not where the program looks for it. The program, or a launcher,
+// started by a double click has no selection at all: the host writes the file only when it
+// runs the launcher itself. The shipped launchers say "#cd", so the host writes beside them,
+// and they call the program beside themselves. Where the host writes the file during block
+// editing is not known for certain (the dialog's own note says the program may have to be
+// in the host's folder there).
 constexpr std::u16string_view kMissingExchangeCauses =
-    u"\n\nよくある原因：\n"
-    u"・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行が"
-    u"ありません。\n"
-    u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。";
+    u"\n\n考えられる原因：\n"
+    u"・ruvodim.exe かバッチファイルをダブルクリックで起動しました（Jw_cad の［その他］－［外部変形］で"
+    u"バッチファイルを選ぶと、Jw_cad が JWC_TEMP.TXT を書いてから起動します）。\n"
+    u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書く"
+    u"場合があります。readme.txt の「制限」を参照して下さい）。";
 
 }  // namespace
 
 std::u16string ExchangeNotReadMessage(const std::u16string& path, ReadFailure failure) {
   if (failure == ReadFailure::kNotThere) {
-    std::u16string message = u"JWC_TEMP.TXT がありません。作図は行われません。\n\n";
+    std::u16string message = u"Jw_cad の外部変形から起動して下さい。\nJWC_TEMP.TXT がありません。作図は行われません。\n\n";
     message += path;
     message += kMissingExchangeCauses;
     return message;

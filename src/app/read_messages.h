@@ -7,7 +7,8 @@
 #include "platform/files.h"
 
 // The exchange file at path is missing or cannot be read: the program ends without its
-// dialog and writes nothing. For a missing file the usual causes follow.
+// dialog and writes nothing. A missing file's message first asks to start the program from
+// the host's 外部変形, and the likely causes follow the path.
 std::u16string ExchangeNotReadMessage(const std::u16string& path, ReadFailure failure);
 
 // The settings file at path is there but cannot be read: the dialog opens with the defaults,

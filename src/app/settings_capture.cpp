@@ -38,5 +38,6 @@ DimSettings CaptureDimSettings(const DialogValues& values) {
   settings.take_points = values.CheckBox7;
   settings.take_centres = values.CheckBox8;
   settings.take_arc_ends = values.CheckBox9;
+  settings.direction = values.ComboBox6;
   return settings;
 }

@@ -12,12 +12,12 @@
 
 namespace {
 
-enum class LineKind { kListIndex, kRadioIndex, kText, kCheck };
+enum class LineKind { kListIndex, kRadioIndex, kText, kCheck, kChoice };
 
 // One line of the file after the two position lines: which value it holds and how it reads.
 struct ValueLine {
   LineKind kind;
-  int DialogValues::*index = nullptr;         // lists and radio groups
+  int DialogValues::*index = nullptr;         // lists, radio groups and choices
   int items = 0;                              // their number of items
   std::u16string DialogValues::*text = nullptr;
   bool DialogValues::*check = nullptr;
@@ -25,12 +25,14 @@ struct ValueLine {
 
 constexpr ValueLine List(int DialogValues::*index, int items) { return {LineKind::kListIndex, index, items}; }
 constexpr ValueLine Radio(int DialogValues::*index, int items) { return {LineKind::kRadioIndex, index, items}; }
+constexpr ValueLine Choice(int DialogValues::*index, int items) { return {LineKind::kChoice, index, items}; }
 constexpr ValueLine Text(std::u16string DialogValues::*text) { return {LineKind::kText, nullptr, 0, text}; }
 constexpr ValueLine Check(bool DialogValues::*check) { return {LineKind::kCheck, nullptr, 0, nullptr, check}; }
 
-// Lines 3 to 29. The edit boxes follow the numbers in their names, and RadioGroup3 sits
-// between the two blocks of check boxes.
-constexpr std::array<ValueLine, 27> kValueLines = {{
+// Lines 3 to 30. The edit boxes follow the numbers in their names, and RadioGroup3 sits
+// between the two blocks of check boxes. Line 30, the direction, came later: a program that
+// reads 29 lines ignores it, and a file of 29 lines keeps the direction's default.
+constexpr std::array<ValueLine, 28> kValueLines = {{
     List(&DialogValues::ComboBox1, kEndMarkerItems),
     List(&DialogValues::ComboBox2, kEndMarkerItems),
     List(&DialogValues::ComboBox3, kTextTypeItems),
@@ -58,6 +60,7 @@ constexpr std::array<ValueLine, 27> kValueLines = {{
     Check(&DialogValues::CheckBox7),
     Check(&DialogValues::CheckBox8),
     Check(&DialogValues::CheckBox9),
+    Choice(&DialogValues::ComboBox6, kDirectionItems),
 }};
 
 constexpr std::size_t kPositionLines = 2;
@@ -77,6 +80,11 @@ void ApplyValueLine(const ValueLine& rule, std::u16string_view line, DialogValue
       values.*rule.index = index < rule.items ? index : rule.items - 1;
       break;
     }
+    case LineKind::kChoice: {
+      const int index = StrToIntZ(line);
+      values.*rule.index = index >= 0 && index < rule.items ? index : 0;
+      break;
+    }
     case LineKind::kText:
       values.*rule.text = std::u16string(line);
       break;
@@ -90,6 +98,7 @@ std::u16string ValueLineText(const ValueLine& rule, const DialogValues& values) 
   switch (rule.kind) {
     case LineKind::kListIndex:
     case LineKind::kRadioIndex:
+    case LineKind::kChoice:
       return IntToText(values.*rule.index);
     case LineKind::kText:
       return values.*rule.text;
@@ -116,7 +125,9 @@ void ApplySettingsText(std::u16string_view text, DialogSettings& settings) {
 ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& settings) {
   settings.Fmx = 50;
   settings.Fmy = 50;
-  return ReadSettingsFile(path, settings);
+  const ReadFailure failure = ReadSettingsFile(path, settings);
+  if (failure == ReadFailure::kNotThere) ApplyFirstRunChoices(settings.values);
+  return failure;
 }
 
 ReadFailure ReadSettingsFile(const std::u16string& path, DialogSettings& settings) {

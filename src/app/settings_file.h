@@ -1,5 +1,6 @@
 // The settings file beside the executable: the dialog's values and its window position,
-// kept between runs as 29 lines without keys, one value a line, in a fixed order.
+// kept between runs as 30 lines without keys, one value a line, in a fixed order: the 29
+// lines of the first versions, then the dimension direction.
 //
 // Written as UTF-8 with a byte-order mark and CR LF after every line. Read by its
 // byte-order mark (UTF-8, UTF-16LE, UTF-16BE) or, without one, in the ANSI code page. None
@@ -19,16 +20,18 @@ struct DialogSettings {
 };
 
 // Applies the lines of a decoded settings text, in order, to settings; at most the first
-// 29 lines are read. The first line the text does not have ends the loading: everything
+// 30 lines are read. The first line the text does not have ends the loading: everything
 // before it is applied and the rest keeps what settings held.
 //   list index:  negative reads as 0, beyond the last item as no selection (-1)
 //   radio index: negative reads as 0, beyond the last item as the last item
 //   check state: checked when the integer is not 0 (a non-number is 0)
 //   text:        the whole line, neither checked nor cut to the box's typing limit
+//   direction:   (line 30) an item it does not have, negative or no number, is the first
 void ApplySettingsText(std::u16string_view text, DialogSettings& settings);
 
 // Loading when the dialog is shown: the position becomes (50, 50), then the file at path is
-// applied when it can be read. A file that is not there, or cannot be read, changes nothing
+// applied when it can be read. A file that is not there is a first run: the values get the
+// first run's choices (ApplyFirstRunChoices). A file that cannot be read changes nothing
 // else; the result tells the two apart, as a file that could not be read must not be
 // written over by the defaults.
 ReadFailure OpenSettingsFile(const std::u16string& path, DialogSettings& settings);
@@ -40,7 +43,7 @@ inline constexpr long long kMostSettingsBytes = 1LL << 20;
 // when there is no such file or it cannot be read (a pipe, a device or a folder included).
 ReadFailure ReadSettingsFile(const std::u16string& path, DialogSettings& settings);
 
-// The 29 lines as written: UTF-8 with a byte-order mark, CR LF after each line.
+// The 30 lines as written: UTF-8 with a byte-order mark, CR LF after each line.
 std::string SettingsFileBytes(const DialogSettings& settings);
 
 // Saves SettingsFileBytes to path: in one step, or in place in a folder that takes no new

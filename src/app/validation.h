@@ -3,7 +3,8 @@
 // (Edit1, Edit4 to Edit7, Edit9, Edit10) overflows at the drawing's scale (told with
 // kTooLargeMessage, the focus on that box). The first failure is reported with its message
 // and the control that gets the focus. A number box whose text is no number (DialogNumber)
-// fails its check.
+// fails its check; its message has a second line that says the range, the unit and that
+// the number is typed half-width.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
-// The run, phase by phase: collect, order, count, lay the stack out once into a scratch
-// buffer, and when every number in it is finite write the preamble, the stack (the
-// extension lines, every dimension line with its text and end markers) and the text-type
-// restore.
+// The run, phase by phase: collect in the frame of the chosen direction, order, count, lay
+// the stack out once into a scratch buffer, and when every number in it is finite write the
+// preamble, the stack (the extension lines, every dimension line with its text and end
+// markers) and the text-type restore.
 #include "dimension/dimension_run.h"
 
 #include <cmath>
@@ -9,8 +9,6 @@
 
 #include "dimension/dim_output.h"
 #include "dimension/end_markers.h"
-#include "dimension/measure_points.h"
-#include "dimension/point_order.h"
 #include "dimension/run_frame.h"
 #include "dimension/run_points.h"
 #include "dimension/stack_layout.h"
@@ -122,15 +120,20 @@ DimRunOutcome LayOutDimensions(const TJGdata& jg, const DimSettings& settings, P
                                DimStatusSink& status, MeasuredPoints& measured, DimOutput& stack) {
   stack.Clear();
   status.ShowStatus(u"点データの取得中です");
-  const RunValues values = DeriveRunValues(jg, settings);
-  const EndMarkers markers = PrepareEndMarkers(settings, values.scale, values.reverse_overshoot);
-  if (!AllFinite(values) || !AllFinite(markers)) return DimRunOutcome::kTooLarge;
+  // The scale and the distances are the same in either frame; which frame, and so the height
+  // line, comes with the measured points.
+  const RunValues axis_values = DeriveRunValues(jg, settings);
+  const EndMarkers markers = PrepareEndMarkers(settings, axis_values.scale, axis_values.reverse_overshoot);
+  if (!AllFinite(markers)) return DimRunOutcome::kTooLarge;
   if (!measured.AreFor(PointSettingsOf(settings, source))) {
-    MeasurePoints(jg, settings, source, values, status, measured);
+    MeasurePoints(jg, settings, source, status, measured);
   } else if (measured.all_finite) {
     status.ShowStatus(u"取得した点データの並替え処理中です");
   }
   if (!measured.all_finite) return DimRunOutcome::kTooLarge;
+  // Points kept from an earlier run carry its distances: this run's, in the points' frame.
+  const RunValues values = DeriveRunValues(jg, settings, measured.turn);
+  if (!AllFinite(values)) return DimRunOutcome::kTooLarge;
 
   status.ShowStatus(u"取得した点の数のチェック中です");
   if (measured.KeptCount() < 2) return DimRunOutcome::kTooFewPoints;

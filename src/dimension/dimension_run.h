@@ -14,7 +14,8 @@ struct MeasuredPoints;
 // still in paper millimetres here; the run scales them by the current layer group.
 // Indices the dialog cannot hold still give a run: an end-marker kind outside 0 .. 11 is
 // the line arrow, a text type outside 1 .. 10 the host's current one, a narrow-gap choice
-// outside 0 .. 2 draws nothing at the ends of narrow lines.
+// outside 0 .. 2 draws nothing at the ends of narrow lines, a direction outside 0 .. 2
+// follows the axis angle.
 struct DimSettings {
   int start_marker = 0;      // ComboBox1: end-marker kind 0 .. 11 at the start of each line
   int end_marker = 0;        // ComboBox2: kind at the far end
@@ -43,6 +44,7 @@ struct DimSettings {
   bool take_points = false;        // CheckBox7
   bool take_centres = false;       // CheckBox8
   bool take_arc_ends = false;      // CheckBox9
+  int direction = 0;         // ComboBox6: 0 the axis angle, 1 across it (axis + 90), 2 automatic
 };
 
 // Where the measurement points come from.
@@ -72,7 +74,8 @@ inline constexpr std::u16string_view kTooLargeMessage =
 
 // Writes the whole stack into jg's output buffer (it does not save it): the host's current
 // attributes, the extension lines, each dimension line with its value text (or as one
-// dimension entity) and its two end markers, and the host's text type back. Shows the
+// dimension entity) and its two end markers, and the host's text type back; the dimensions
+// lie along the direction that settings.direction picks (run_points.h). Shows the
 // status texts "点データの取得中です", "取得した点データの並替え処理中です",
 // "取得した点の数のチェック中です" and, when there are two points or more, "処理中です".
 // With fewer than two points nothing is written. Nor is anything when a number the run

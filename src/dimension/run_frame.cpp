@@ -21,7 +21,13 @@ void WorkingFrame::ToDrawing(double wx, double wy, double& x, double& y) const {
   RotatePoint(x, y, wx, wy, 0, 0, axis_angle);
 }
 
-RunValues DeriveRunValues(const TJGdata& jg, const DimSettings& settings) {
+std::optional<FrameTurn> FixedTurnOf(int direction) {
+  if (direction == 1) return FrameTurn::kAcrossAxis;
+  if (direction == 2) return std::nullopt;
+  return FrameTurn::kAlongAxis;
+}
+
+RunValues DeriveRunValues(const TJGdata& jg, const DimSettings& settings, FrameTurn turn) {
   RunValues values;
   values.scale = LayerGroupScale(jg, jg.CurLGrp);
   values.text_distance = settings.text_distance * values.scale;
@@ -29,10 +35,11 @@ RunValues DeriveRunValues(const TJGdata& jg, const DimSettings& settings) {
   values.overshoot = settings.overshoot * values.scale;
   values.reverse_overshoot = settings.reverse_overshoot * values.scale;
   values.line_pitch = settings.line_pitch * values.scale;
-  values.frame.axis_angle = jg.Jikukaku;
+  // The quarter turn is added to the angle, not made a second rotation: the answer across
+  // the axis is then the one of a drawing whose axis angle is that sum, bit for bit.
+  values.frame.axis_angle = turn == FrameTurn::kAcrossAxis ? jg.Jikukaku + 90 : jg.Jikukaku;
   const TJwwIndPoint height_point = jg.IPoints.size() > 1 ? jg.IPoints[1] : TJwwIndPoint{};
-  double working_x = 0;
-  values.frame.ToWorking(height_point.x, height_point.y, working_x, values.height_line);
+  values.frame.ToWorking(height_point.x, height_point.y, values.height_x, values.height_line);
   return values;
 }
 

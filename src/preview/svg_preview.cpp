@@ -273,13 +273,14 @@ class SvgWriter {
 
 }  // namespace
 
-std::string PreviewSvg(const TJGdata& selection, const TJGdata& answer) {
-  const Scene scene = BuildScene(selection, answer);
+std::string PreviewSvg(const TJGdata& selection, const TJGdata& answer, std::optional<double> height_angle) {
+  const Scene scene = BuildScene(selection, answer, height_angle);
   const ViewFrame frame = FrameFor(scene.extent, scene.current_scale);
   return Utf16ToUtf8(SvgWriter(frame).Document(scene));
 }
 
-SaveResult WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer) {
+SaveResult WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer,
+                           std::optional<double> height_angle) {
   // Made inside the save, so that running out of memory for it is a failed write.
-  return ReplaceFile(path, [&](const PutBytes& put) { return put(PreviewSvg(selection, answer)); });
+  return ReplaceFile(path, [&](const PutBytes& put) { return put(PreviewSvg(selection, answer, height_angle)); });
 }

@@ -11,6 +11,7 @@
 // and <g id="indicated-points">.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,13 @@ inline constexpr std::u16string_view kIndicatedColour = u"#1e6fd9";
 
 // The document in UTF-8. answer is the answer as read back with the exchange reader (an
 // empty TJGdata when there is none); it takes its text sizes and scales from selection.
-// Never fails: whatever the data, the result is a well-formed document, possibly of an
-// empty view.
-std::string PreviewSvg(const TJGdata& selection, const TJGdata& answer);
+// The height line runs at height_angle degrees, the direction the run measured in (by
+// default the selection's axis angle). Never fails: whatever the data, the result is a
+// well-formed document, possibly of an empty view.
+std::string PreviewSvg(const TJGdata& selection, const TJGdata& answer,
+                       std::optional<double> height_angle = std::nullopt);
 
 // Writes PreviewSvg to path in one step, or into a device or a pipe (ReplaceFile); when that
 // fails the old file stays, and the result says why.
-SaveResult WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer);
+SaveResult WritePreviewSvg(const std::u16string& path, const TJGdata& selection, const TJGdata& answer,
+                           std::optional<double> height_angle = std::nullopt);

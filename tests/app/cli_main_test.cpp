@@ -46,7 +46,8 @@ TEST(CliHelp, EachCommandExplainsItsOptionsAndExitCodes) {
        {kExitOk, kExitUsage, kExitInvalidSettings, kExitTooFewPoints, kExitPictureNotWritten, kExitAnswerNotSaved}},
       {u"dump", kDumpHelp, {}, {kExitOk, kExitUsage}},
       {u"echo", kEchoHelp, {"--polyline"}, {kExitOk, kExitUsage}},
-      {u"preview", kPreviewHelp, {"--answer", "--svg"}, {kExitOk, kExitUsage, kExitPictureNotWritten}},
+      {u"preview", kPreviewHelp, {"--answer", "--svg", "--settings", "--set", "--indicated"},
+       {kExitOk, kExitUsage, kExitPictureNotWritten}},
       {u"markers", kMarkersHelp, {"--svg"}, {kExitOk, kExitUsage, kExitPictureNotWritten}},
   };
   for (const auto& command : commands) {
@@ -65,6 +66,10 @@ TEST(CliHelp, EachCommandExplainsItsOptionsAndExitCodes) {
     for (int code : command.exit_codes) {
       EXPECT_NE(command.help.details.find("\n  " + std::to_string(code) + "  "), std::string::npos) << name << " " << code;
     }
+  }
+  // Every control --set takes, the direction included.
+  for (const char* control : {"ComboBox1..5", "RadioGroup1..3", "CheckBox1..9", "Edit1..10", "ComboBox6"}) {
+    EXPECT_NE(kRunHelp.details.find(control), std::string::npos) << control;
   }
   const Printed list = Cli({u"-h"});
   EXPECT_EQ(list.exit_code, 0);

@@ -60,7 +60,7 @@ TEST_F(CliRun, FailedValidationWritesNothingAndExitsTwo) {
   Host("three_points.txt");
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"Edit8=180"});
   EXPECT_EQ(result.exit_code, 2);
-  EXPECT_EQ(result.err, "矢印の角度を入力して下さい\n");
+  EXPECT_EQ(result.err, "矢印の角度を入力して下さい\n0より大きく180未満の数値を半角で入力して下さい（°）\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
   // A list index beyond the list's items is no selection.
   const CliResult no_text_type = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"ComboBox3=11"});
@@ -291,11 +291,13 @@ TEST_F(CliRun, AnExtendedLengthFolderIsTakenAsItIs) {
 }
 #endif
 
+// Two points at one position along the axis: the message says how many points came.
 TEST_F(CliRun, FewerThanTwoPointsExitsThreeAndLeavesTheExchangeFile) {
   Host("single_point.txt");
   const CliResult result = RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1"});
   EXPECT_EQ(result.exit_code, 3);
-  EXPECT_EQ(result.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
+  EXPECT_EQ(result.err, "取得できた計測点は2点ですが、寸法の方向にはどれも同じ位置です。\n"
+                        "寸法線を作図するには計測点が２つ以上必要です。\n");
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
@@ -313,7 +315,7 @@ TEST_F(CliRun, ARangeRunWithNoKindOfPointExitsTwoAndDrawsNothing) {
 
   const CliResult indicated = RunCli(RunRunCommand, {u"--dir", dir(), u"--indicated", u"--svg", picture.u16string()});
   EXPECT_EQ(indicated.exit_code, 3);
-  EXPECT_EQ(indicated.err, "寸法線を作図するには計測点が２つ以上必要です。\n");
+  EXPECT_EQ(indicated.err, "指示された計測点は0点です。\n寸法線を作図するには計測点が２つ以上必要です。\n");
 }
 
 // Too large to draw, whether OK's check says so (a pitch that overflows at the host's
@@ -360,7 +362,7 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
   const CliResult changed = RunCli(RunRunCommand,
                                     {u"--dir", dir(), u"--settings", settings.u16string(), u"--set", u"Edit8=180"});
   EXPECT_EQ(changed.exit_code, 2);
-  EXPECT_EQ(changed.err, "矢印の角度を入力して下さい\n");
+  EXPECT_EQ(changed.err, "矢印の角度を入力して下さい\n0より大きく180未満の数値を半角で入力して下さい（°）\n");
 
   std::ofstream(settings, std::ios::binary) << "50\r\n50\r\n";
   const CliResult position_only = RunCli(
@@ -375,11 +377,56 @@ TEST_F(CliRun, ASettingsFileDrivesTheRunLikeTheDialog) {
   EXPECT_EQ(ReadBytes(exchange()), host_bytes_);
 }
 
+// 軸角と直交 draws what the same file draws with its axis angle + 90, and line 30 of a settings
+// file chooses it as --set does.
+TEST_F(CliRun, AcrossTheAxisIsTheAnswerOfTheSameFileWithTheAxisAngleTurnedByNinety) {
+  const std::filesystem::path plan = std::filesystem::path(RUVODIM_TEST_DATA_DIR) / ".." / ".." / "examples" /
+                                     "floor_plan_rotated" / "JWC_TEMP.TXT";
+  std::filesystem::copy_file(plan, exchange());
+  std::string turned = ReadBytes(plan);
+  const std::string axis_line = "\nhk 30\r\n";
+  const std::size_t axis = turned.find(axis_line);
+  ASSERT_NE(axis, std::string::npos);
+  turned.replace(axis, axis_line.size(), "\nhk 120\r\n");
+  const ScratchFolder turned_dir{"ruvodim_cli_run_turned"};
+  std::ofstream(turned_dir / "JWC_TEMP.TXT", std::ios::binary) << turned;
+
+  const CliArgs kinds = {u"--set", u"CheckBox5=1", u"--set", u"CheckBox8=1"};
+  auto answer_of = [&](const std::u16string& folder, CliArgs more, const char* name) {
+    CliArgs args = {u"--dir", folder, u"--out", (dir_ / name).u16string()};
+    args.insert(args.end(), more.begin(), more.end());
+    args.insert(args.end(), kinds.begin(), kinds.end());
+    EXPECT_EQ(RunCli(RunRunCommand, args).exit_code, 0) << name;
+    return ReadBytes(dir_ / name);
+  };
+  const std::string across = answer_of(dir(), {u"--set", u"ComboBox6=1"}, "across.txt");
+  EXPECT_EQ(across, answer_of(turned_dir.path().u16string(), {}, "turned.txt"));
+  EXPECT_NE(across, answer_of(dir(), {}, "along.txt"));
+
+  DialogSettings saved;
+  saved.values.ComboBox3 = 0;
+  saved.values.ComboBox6 = 1;
+  const std::filesystem::path settings = dir_ / "ruvodim.dat";
+  ASSERT_TRUE(Saved(SaveSettingsFile(settings.u16string(), saved)));
+  EXPECT_TRUE(ReadBytes(settings).ends_with("\r\n0\r\n1\r\n"));  // CheckBox9, then the direction
+  EXPECT_EQ(answer_of(dir(), {u"--settings", settings.u16string()}, "from_settings.txt"), across);
+  EXPECT_EQ(ReadBytes(exchange()), ReadBytes(plan));
+}
+
+// 自動 with the height point beside a column of points: a vertical stack.
+TEST_F(CliRun, AutomaticStacksVerticallyForAHeightPointBesideThePoints) {
+  Host("column_height_point_beside.txt");
+  const CliResult result =
+      RunCli(RunRunCommand, {u"--dir", dir(), u"--set", u"CheckBox7=1", u"--set", u"ComboBox6=2"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(ReadBytes(exchange()), ReadBytes(kDataDir / "answers" / "column_automatic_vertical.txt"));
+}
+
 TEST_F(CliRun, ArgumentsItDoesNotKnowAreUsageErrors) {
   Host("three_points.txt");
   const CliArgs bad[] = {
       {u"--frobnicate"}, {u"--dir"}, {u"--set", u"Edit99=1"}, {u"--set", u"CheckBox7=2"}, {u"--set", u"CheckBox7"},
-      {u"--settings"},
+      {u"--settings"}, {u"--set", u"ComboBox6=x"},
   };
   for (const CliArgs& args : bad) {
     const CliResult result = RunCli(RunRunCommand, args);

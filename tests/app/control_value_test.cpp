@@ -23,6 +23,7 @@ int IndexOf(const DialogValues& v, ControlId id) {
     case ControlId::RadioGroup1: return v.RadioGroup1;
     case ControlId::RadioGroup3: return v.RadioGroup3;
     case ControlId::CheckBox5: return v.CheckBox5 ? 1 : 0;
+    case ControlId::ComboBox6: return v.ComboBox6;
     default: return -100;
   }
 }
@@ -37,9 +38,13 @@ TEST(SetControlValue, ListsRadiosAndCheckBoxes) {
       {u"ComboBox1", u"", false, 0},     {u"ComboBox1", u"x", false, 0},   {u"ComboBox1", u" 3", false, 0},
       {u"ComboBox1", u"1234567890", false, 0},                             {u"ComboBox1", u"-", false, 0},
       {u"CheckBox5", u"2", false, 0},    {u"CheckBox5", u"yes", false, 0}, {u"RadioGroup1", u"1.0", false, 0},
+      // The direction always has an item: one it does not have is the first.
+      {u"ComboBox6", u"2", true, 2},     {u"ComboBox6", u"3", true, 0},    {u"ComboBox6", u"-1", true, 0},
+      {u"ComboBox6", u"x", false, 0},
   };
   for (const auto& c : cases) {
     DialogValues values;
+    values.ComboBox6 = 1;  // away from the first item, so that a change to it shows
     const ControlId id = *ControlIdFromName(c.name);
     const int before = IndexOf(values, id);
     EXPECT_EQ(SetControlValue(values, id, c.text), c.accepted) << Utf16ToUtf8(c.name) << "=" << Utf16ToUtf8(c.text);

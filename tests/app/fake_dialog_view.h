@@ -47,6 +47,10 @@ class FakeDialogView final : public DialogView {
     focused.push_back(control);
     calls.push_back("focus " + Utf16ToUtf8(ControlName(control)));
   }
+  void SetPointKindsEnabled(bool enabled) override {
+    point_kinds_enabled = enabled;
+    calls.push_back(enabled ? "point kinds on" : "point kinds off");
+  }
 
   DialogValues values;  // what the controls show, the form's defaults at first
   WindowPosition position{-1, -1};
@@ -55,5 +59,6 @@ class FakeDialogView final : public DialogView {
   std::vector<ShownMessage> messages;
   std::vector<ControlId> focused;
   int close_requests = 0;
+  bool point_kinds_enabled = true;
   std::vector<std::string> calls;
 };

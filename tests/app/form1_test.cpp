@@ -74,22 +74,57 @@ class CurrentDirectory {
 
 }  // namespace
 
-// An empty exchange file is a selection of nothing: the host's defaults, and without a
-// settings file the dialog's own, at (50, 50), and not a word.
-TEST(Form1, ShowsTheDefaultsForAnEmptyFileAndNoSettings) {
+// The form's values with what a first run chooses for its first OK to draw.
+DialogValues FirstRun() {
+  DialogValues values;
+  values.ComboBox3 = 0;
+  values.CheckBox5 = true;
+  values.CheckBox8 = true;
+  return values;
+}
+
+// An empty exchange file is a selection of nothing: the host's defaults. Without a settings
+// file this is a first run: the dialog's own values with the host's current text type, the
+// line ends on the height-point side and the centres of circles and arcs, at (50, 50), and
+// not a word. An empty settings file is no first run: the dialog's own values.
+TEST(Form1, ShowsTheDefaultsForAnEmptyFileAndAFirstRun) {
   ProgramFolder folder("show_defaults");
   ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), ""));
   FakeDialogView view;
   TForm1 form(view, folder.Exe(), PointSource::kSelection);
   EXPECT_TRUE(form.FormShow());
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"status ", "items", "values", "move 50 50"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"status ", "items", "values", "point kinds on", "move 50 50"}));
   EXPECT_EQ(view.text_type_items, DefaultTextTypeItems());
-  EXPECT_TRUE(view.values == DialogValues{});
+  EXPECT_TRUE(view.values == FirstRun());
   EXPECT_NE(form.JG, nullptr);
+
+  ASSERT_TRUE(ReplaceFileContents(folder.Settings(), ""));
+  FakeDialogView second_view;
+  TForm1 second(second_view, folder.Exe(), PointSource::kSelection);
+  EXPECT_TRUE(second.FormShow());
+  EXPECT_TRUE(second_view.values == DialogValues{});
+  EXPECT_TRUE(second_view.messages.empty());
 }
 
-// Without the host's file the dialog never opens: the drafter is told where the program
-// looked and what usually causes it, and nothing is written, at show or at close.
+// A fresh install: its first OK draws, with no choice made, and keeps what it drew with.
+TEST(Form1, AFirstRunsOkDraws) {
+  for (PointSource source : {PointSource::kSelection, PointSource::kIndicatedPoints}) {
+    ShownDialog dialog("first_ok", u"two_lines_three_indicated.txt", source);
+    FakeDialogView& view = dialog.view;
+    dialog.form.Button1Click();
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.close_requests, 1);
+    dialog.form.FormClose();
+    const std::string answer = Bytes(dialog.folder.Exchange());
+    EXPECT_NE(answer, dialog.host_wrote);
+    EXPECT_EQ(answer, AnswerOf(dialog.folder, u"two_lines_three_indicated.txt", FirstRun(), source));
+    EXPECT_EQ(Bytes(dialog.folder.Settings()), SettingsFileBytes({50, 50, FirstRun()}));
+  }
+}
+
+// Without the host's file the dialog never opens: the drafter is asked to start the program
+// from the host, told where it looked and what may have caused it, and nothing is written,
+// at show or at close.
 TEST(Form1, WithoutTheHostsFileTheProgramSaysWhyAndEnds) {
   ProgramFolder folder("show_no_exchange");
   FakeDialogView view;
@@ -97,10 +132,13 @@ TEST(Form1, WithoutTheHostsFileTheProgramSaysWhyAndEnds) {
   EXPECT_FALSE(form.FormShow());
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].text,
-            u"JWC_TEMP.TXT がありません。作図は行われません。\n\n" + folder.Exchange() +
-                u"\n\nよくある原因：\n"
-                u"・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行がありません。\n"
-                u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。");
+            u"Jw_cad の外部変形から起動して下さい。\nJWC_TEMP.TXT がありません。作図は行われません。\n\n" +
+                folder.Exchange() +
+                u"\n\n考えられる原因：\n"
+                u"・ruvodim.exe かバッチファイルをダブルクリックで起動しました（Jw_cad の［その他］－［外部変形］で"
+                u"バッチファイルを選ぶと、Jw_cad が JWC_TEMP.TXT を書いてから起動します）。\n"
+                u"・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書く"
+                u"場合があります。readme.txt の「制限」を参照して下さい）。");
   EXPECT_EQ(view.messages[0].caption, kAppTitle);
   EXPECT_EQ(view.calls.size(), 2u);  // the status emptied, the message: no list, no values, no place
   EXPECT_EQ(form.JG, nullptr);
@@ -131,20 +169,27 @@ TEST(Form1, ShowReadsTheFilesBesideTheProgram) {
   EXPECT_EQ(view.calls.back(), "move 300 -20");
 }
 
+// A settings file without a text type (here an empty one, which keeps the form's values).
 TEST(Form1, OkStopsAtTheFirstFailingCheck) {
-  ShownDialog dialog("ok_fails", u"two_lines_three_indicated.txt");
-  dialog.view.calls.clear();
-  dialog.form.Button1Click();
-  EXPECT_EQ(dialog.view.calls, (std::vector<std::string>{"message 寸法値の文字種類を指定して下さい", "focus ComboBox3"}));
-  ASSERT_EQ(dialog.view.messages.size(), 1u);
-  EXPECT_EQ(dialog.view.messages[0].caption, kAppTitle);
-  EXPECT_EQ(dialog.view.messages[0].icon, MessageIcon::kNone);
-  EXPECT_NE(dialog.form.JG, nullptr);
+  ProgramFolder folder("ok_fails");
+  folder.PutExchange(u"two_lines_three_indicated.txt");
+  ASSERT_TRUE(ReplaceFileContents(folder.Settings(), ""));
+  const std::string host_wrote = Bytes(folder.Exchange());
+  FakeDialogView view;
+  TForm1 form(view, folder.Exe(), PointSource::kSelection);
+  ASSERT_TRUE(form.FormShow());
+  view.calls.clear();
+  form.Button1Click();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"message 寸法値の文字種類を指定して下さい", "focus ComboBox3"}));
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].caption, kAppTitle);
+  EXPECT_EQ(view.messages[0].icon, MessageIcon::kNone);
+  EXPECT_NE(form.JG, nullptr);
 
-  dialog.form.FormClose();  // then the close box
-  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
-  EXPECT_FALSE(PathIsFile(dialog.folder.Settings()));
-  EXPECT_EQ(dialog.form.JG, nullptr);
+  form.FormClose();  // then the close box
+  EXPECT_EQ(Bytes(folder.Exchange()), host_wrote);
+  EXPECT_EQ(Bytes(folder.Settings()), "");
+  EXPECT_EQ(form.JG, nullptr);
 }
 
 // A range selection with no kind of point ticked (a first run, or a settings file that says
@@ -173,10 +218,13 @@ TEST(Form1, OkWithNoKindOfPointKeepsTheSelection) {
   EXPECT_EQ(view.messages.size(), 1u);
 }
 
-// Measuring indicated points, the boxes play no part: OK draws with none ticked.
+// Measuring indicated points, the boxes play no part: their group is greyed out, and OK
+// draws with none ticked.
 TEST(Form1, IndicatedPointsNeedNoKindOfPoint) {
   ShownDialog dialog("no_point_kind_indicated", u"two_lines_three_indicated.txt", PointSource::kIndicatedPoints);
-  dialog.view.values.ComboBox3 = 0;
+  EXPECT_FALSE(dialog.view.point_kinds_enabled);
+  dialog.view.values.CheckBox5 = false;
+  dialog.view.values.CheckBox8 = false;
   dialog.form.Button1Click();
   EXPECT_TRUE(dialog.view.messages.empty());
   dialog.form.FormClose();
@@ -278,20 +326,90 @@ TEST(Form1, TheArgumentOneMeasuresTheIndicatedPoints) {
   EXPECT_NE(answers[0], answers[1]);
 }
 
-TEST(Form1, TooFewPointsAsksAndLeavesTheExchangeFileAsTheHostWroteIt) {
-  for (PointSource source : {PointSource::kSelection, PointSource::kIndicatedPoints}) {
+// Too few points that no change in the dialog could mend (one point, whatever the boxes and
+// the direction): the dialog closes as it always did, the run says how many measured points
+// came, the exchange file stays as the host wrote it and the settings are saved.
+TEST(Form1, TooFewPointsThatNoChangeMendsTellTheCountAndClose) {
+  const std::pair<PointSource, std::u16string> cases[] = {
+      {PointSource::kSelection, u"取得できた計測点は0点です。\n寸法線を作図するには計測点が２つ以上必要です。"},
+      {PointSource::kIndicatedPoints, u"指示された計測点は1点です。\n寸法線を作図するには計測点が２つ以上必要です。"},
+  };
+  for (const auto& [source, told] : cases) {
     ShownDialog dialog("too_few", u"single_point.txt", source);
     FakeDialogView& view = dialog.view;
     view.values = Confirmable(view.values);
+    view.values.CheckBox8 = false;
     view.position = {5, 6};
     dialog.form.Button1Click();
+    EXPECT_EQ(view.close_requests, 1);
     dialog.form.FormClose();
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0].text, kTooFewPointsMessage);
+    EXPECT_EQ(view.messages[0].text, told);
     EXPECT_EQ(view.messages[0].caption, kAppTitle);
     EXPECT_EQ(view.messages[0].icon, MessageIcon::kQuestion);
     EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
     EXPECT_EQ(Bytes(dialog.folder.Settings()), SettingsFileBytes({5, 6, view.values}));
+  }
+}
+
+// A range selection with only 点・点マーカの配置点 ticked and one point marker among walls:
+// OK says how many points came and what to change, moves the focus to the first point box
+// and keeps the dialog open, both files as they were. With the walls' ends ticked, OK draws.
+TEST(Form1, TooFewPointsKeepTheDialogOpenWhileAnotherPointBoxGivesTwo) {
+  DialogSettings saved{50, 50, {}};
+  saved.values.ComboBox3 = 0;
+  saved.values.CheckBox7 = true;
+  ShownDialog dialog("too_few_boxes", u"walls_and_one_marker.txt", PointSource::kSelection, &saved);
+  const std::string settings = Bytes(dialog.folder.Settings());
+  FakeDialogView& view = dialog.view;
+  view.calls.clear();
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{
+                            "message 取得できた計測点は1点です。\n寸法線を作図するには計測点が２つ以上必要です。\n"
+                            "「範囲選択時の取得する点」で計測する点を増やして下さい。",
+                            "focus CheckBox5"}));
+  EXPECT_EQ(view.messages[0].icon, MessageIcon::kNone);
+  EXPECT_EQ(view.close_requests, 0);
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+  EXPECT_EQ(Bytes(dialog.folder.Settings()), settings);
+
+  view.values.CheckBox5 = true;
+  dialog.form.Button1Click();
+  EXPECT_EQ(view.close_requests, 1);
+  dialog.form.FormClose();
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(Bytes(dialog.folder.Exchange()),
+            AnswerOf(dialog.folder, u"walls_and_one_marker.txt", view.values, PointSource::kSelection));
+}
+
+// A line, or indicated points, across the axis: along the axis they give one position (of
+// the line only the end on the height point's side, as a first run ticks), across it two
+// (a line along the dimension direction gives both ends). OK keeps the dialog open with the
+// focus on the direction and names the item that draws; with it, OK draws.
+TEST(Form1, TooFewPointsKeepTheDialogOpenWhileTheOtherDirectionGivesTwo) {
+  const std::pair<PointSource, std::u16string> cases[] = {
+      {PointSource::kSelection, u"取得できた計測点は1点です。"},
+      {PointSource::kIndicatedPoints, u"指示された計測点は2点ですが、寸法の方向にはどれも同じ位置です。"},
+  };
+  for (const auto& [source, count_line] : cases) {
+    ShownDialog dialog("too_few_direction", u"vertical_line.txt", source);
+    FakeDialogView& view = dialog.view;
+    view.calls.clear();
+    dialog.form.Button1Click();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{
+                              "message " + Utf16ToUtf8(count_line) +
+                                  "\n寸法線を作図するには計測点が２つ以上必要です。\n「寸法の方向」を「軸角と直交」に変えて下さい。",
+                              "focus ComboBox6"}));
+    EXPECT_EQ(view.close_requests, 0);
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
+
+    view.values.ComboBox6 = 1;
+    dialog.form.Button1Click();
+    EXPECT_EQ(view.close_requests, 1);
+    dialog.form.FormClose();
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(Bytes(dialog.folder.Exchange()), AnswerOf(dialog.folder, u"vertical_line.txt", view.values, source));
+    EXPECT_NE(Bytes(dialog.folder.Exchange()), dialog.host_wrote);
   }
 }
 

@@ -133,7 +133,8 @@ TEST(Preview, OkWritesTheSameAnswerHoweverOftenThePreviewRan) {
 }
 
 // What the pane says for each kind of values, before OK: the answer, or OK's own message
-// and nothing in red, or how many points too few; the foot line with the mode and counts.
+// and nothing in red, or what OK will say of too few points (how many, and what to change
+// while a change gives two); the foot line with the mode and counts.
 TEST(Preview, ThePaneSaysWhatOkWould) {
   const struct {
     const char* what;
@@ -150,15 +151,21 @@ TEST(Preview, ThePaneSaysWhatOkWould) {
       {"indicated points", u"two_lines_three_indicated.txt", PointSource::kIndicatedPoints, true, {}, true, u"",
        u"点指示　計測点 3点　寸法線 2本"},
       {"a pitch that is no number", u"walls_at_1_100.txt", PointSource::kSelection, true,
-       {u"CheckBox5=1", u"CheckBox6=1", u"Edit10=abc"}, false, u"寸法線の間隔を入力して下さい",
+       {u"CheckBox5=1", u"CheckBox6=1", u"Edit10=abc"}, false,
+       u"寸法線の間隔を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）",
        u"範囲選択　計測点 3点　寸法線 2本"},
       {"no point box", u"walls_at_1_100.txt", PointSource::kSelection, true, {}, false,
        u"範囲選択時の取得する点を指定して下さい", u"範囲選択　計測点 0点　寸法線 0本"},
-      {"a first run: no text type, no point box", u"walls_at_1_100.txt", PointSource::kSelection, false, {}, false,
-       u"寸法値の文字種類を指定して下さい", u"範囲選択　計測点 0点　寸法線 0本"},
-      {"one position in a selection", u"single_point.txt", PointSource::kSelection, true, {u"CheckBox5=1", u"CheckBox6=1"},
-       false, u"取得できた計測点は1点です。\n寸法線を作図するには計測点が２つ以上必要です。",
+      {"a first run: the host's text type, line ends and centres", u"walls_at_1_100.txt", PointSource::kSelection, false,
+       {}, true, u"", u"範囲選択　計測点 3点　寸法線 2本"},
+      {"one position, two across the axis", u"vertical_line.txt", PointSource::kSelection, true,
+       {u"CheckBox5=1", u"CheckBox6=1"}, false,
+       u"取得できた計測点は2点ですが、寸法の方向にはどれも同じ位置です。\n寸法線を作図するには計測点が２つ以上必要です。\n"
+       u"「寸法の方向」を「軸角と直交」に変えて下さい。",
        u"範囲選択　計測点 1点　寸法線 0本"},
+      {"one point, whatever the dialog", u"single_point.txt", PointSource::kSelection, true,
+       {u"CheckBox5=1", u"CheckBox6=1", u"CheckBox7=1"}, false,
+       u"取得できた計測点は1点です。\n寸法線を作図するには計測点が２つ以上必要です。", u"範囲選択　計測点 1点　寸法線 0本"},
       {"one indicated point", u"single_point.txt", PointSource::kIndicatedPoints, true, {}, false,
        u"指示された計測点は1点です。\n寸法線を作図するには計測点が２つ以上必要です。", u"点指示　計測点 1点　寸法線 0本"},
       {"a length beyond the double range", u"far_apart_points.txt", PointSource::kSelection, true, {u"CheckBox7=1"}, false,

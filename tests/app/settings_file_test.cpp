@@ -28,12 +28,14 @@ DialogSettings Sample() {
   v.Edit6 = u"0", v.Edit7 = u"1000", v.Edit8 = u"30", v.Edit9 = u"1", v.Edit10 = u"7.5";
   v.RadioGroup1 = 1, v.RadioGroup2 = 1, v.RadioGroup3 = 2;
   v.CheckBox1 = true, v.CheckBox3 = true, v.CheckBox5 = true, v.CheckBox7 = true, v.CheckBox9 = true;
+  v.ComboBox6 = 2;
   return s;
 }
 
 std::vector<std::u16string> SampleLines() {
   return {u"120", u"-8", u"5", u"11", u"4", u"0", u"1", u"1.5", u"\u3000寸法 ", u"mm", u"-0.5", u"abc", u"0",
-          u"1000", u"30", u"1", u"7.5", u"1", u"1", u"1", u"0", u"1", u"0", u"2", u"1", u"0", u"1", u"0", u"1"};
+          u"1000", u"30", u"1", u"7.5", u"1", u"1", u"1", u"0", u"1", u"0", u"2", u"1", u"0", u"1", u"0", u"1",
+          u"2"};
 }
 
 std::u16string Joined(const std::vector<std::u16string>& lines, std::u16string_view line_end = u"\r\n") {
@@ -65,12 +67,13 @@ void ExpectSame(const DialogSettings& got, const DialogSettings& want, const std
 
 }  // namespace
 
-// A dialog confirmed with its defaults, text type 0 and the window at (50, 50).
-TEST(SettingsFile, WritesTheDefaultsAsTwentyNineLines) {
+// A dialog confirmed with its defaults, text type 0 and the window at (50, 50): the 29 lines
+// of the first versions, then the direction.
+TEST(SettingsFile, WritesTheDefaultsAsThirtyLines) {
   DialogSettings settings;
   settings.values.ComboBox3 = 0;
   std::string want = "\xEF\xBB\xBF" "50\r\n50\r\n0\r\n0\r\n0\r\n3\r\n2\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\n2\r\n5\r\n";
-  for (int i = 0; i < 12; ++i) want += "0\r\n";
+  for (int i = 0; i < 13; ++i) want += "0\r\n";
   EXPECT_EQ(SettingsFileBytes(settings), want);
 }
 
@@ -122,6 +125,12 @@ TEST(SettingsFile, ReadsEachLineByItsKind) {
       {22, u"", [](DialogSettings& s) { s.values.CheckBox3 = false; }},
       {25, u"yes", [](DialogSettings& s) { s.values.CheckBox5 = false; }},
       {29, u"0", [](DialogSettings& s) { s.values.CheckBox9 = false; }},
+      // The direction list always has an item selected: one it does not have is the first.
+      {30, u"1", [](DialogSettings& s) { s.values.ComboBox6 = 1; }},
+      {30, u"3", [](DialogSettings& s) { s.values.ComboBox6 = 0; }},
+      {30, u"-1", [](DialogSettings& s) { s.values.ComboBox6 = 0; }},
+      {30, u"abc", [](DialogSettings& s) { s.values.ComboBox6 = 0; }},
+      {30, u"", [](DialogSettings& s) { s.values.ComboBox6 = 0; }},
   };
   for (const Case& c : cases) {
     std::vector<std::u16string> lines = SampleLines();
@@ -147,7 +156,15 @@ TEST(SettingsFile, AShortFileAppliesTheLinesItHas) {
   ApplySettingsText(Joined({all.begin(), all.begin() + 28}), loaded);
   DialogSettings want = Sample();
   want.values.CheckBox9 = true;
+  want.values.ComboBox6 = 0;
   ExpectSame(loaded, want, "28 lines");
+
+  // The file of a version before the direction: the direction keeps its default.
+  loaded = before;
+  ApplySettingsText(Joined({all.begin(), all.begin() + 29}), loaded);
+  want = Sample();
+  want.values.ComboBox6 = 0;
+  ExpectSame(loaded, want, "29 lines");
 
   loaded = before;
   ApplySettingsText(Joined({all.begin(), all.begin() + 16}), loaded);
@@ -160,13 +177,13 @@ TEST(SettingsFile, AShortFileAppliesTheLinesItHas) {
   ExpectSame(loaded, before, "empty");
 }
 
-TEST(SettingsFile, ReadsNothingAfterLineTwentyNine) {
+TEST(SettingsFile, ReadsNothingAfterLineThirty) {
   std::vector<std::u16string> lines = SampleLines();
-  lines.push_back(u"99");
+  lines.push_back(u"1");
   lines.push_back(u"garbage");
   DialogSettings loaded;
   ApplySettingsText(Joined(lines), loaded);
-  ExpectSame(loaded, Sample(), "31 lines");
+  ExpectSame(loaded, Sample(), "32 lines");
 }
 
 TEST(SettingsFile, LinesEndAtCrLfLfOrCr) {
@@ -203,17 +220,34 @@ TEST(SettingsFile, ReadsByByteOrderMarkOrTheAnsiCodePage) {
   FileRemove(path);
 }
 
-TEST(SettingsFile, NoFileGivesThePositionFiftyAndKeepsTheValues) {
+// No settings file at all is a first run: at (50, 50), the host's current text type, the
+// line ends on the height-point side and the centres of circles and arcs chosen, the rest
+// as it was. A file that is there keeps every value it does not hold, empty or not; one that
+// cannot be read (here a folder) changes nothing but the position.
+TEST(SettingsFile, NoFileIsAFirstRun) {
   const std::u16string path = ScratchPath("ruvodim_settings_missing.dat");
   FileRemove(path);
   DialogSettings settings = Sample();
-  OpenSettingsFile(path, settings);
+  EXPECT_EQ(OpenSettingsFile(path, settings), ReadFailure::kNotThere);
   DialogSettings want = Sample();
   want.Fmx = 50;
   want.Fmy = 50;
+  want.values.ComboBox3 = 0;
+  want.values.CheckBox8 = true;
   ExpectSame(settings, want, "missing");
-  OpenSettingsFile(Utf8ToUtf16(testing::TempDir()), settings);  // a folder is no file
+
+  settings = Sample();
+  EXPECT_NE(OpenSettingsFile(Utf8ToUtf16(testing::TempDir()), settings), ReadFailure::kNone);
+  want = Sample();
+  want.Fmx = 50;
+  want.Fmy = 50;
   ExpectSame(settings, want, "folder");
+
+  ASSERT_TRUE(ReplaceFileContents(path, ""));
+  settings = Sample();
+  EXPECT_EQ(OpenSettingsFile(path, settings), ReadFailure::kNone);
+  ExpectSame(settings, want, "empty");
+  FileRemove(path);
 }
 
 // Writing the settings once destroyed them when the write failed; the previous file must
@@ -255,7 +289,7 @@ TEST(SettingsFile, AReadOnlyFileIsKeptAsALock) {
 }
 
 // Whatever a settings file holds, every list index is an item or no selection and every
-// radio index an item.
+// radio index, and the direction, an item.
 TEST(SettingsFile, AnyTextGivesIndicesOfTheLists) {
   const std::u16string pool[] = {u"0",  u"1",        u"-1",         u"2",   u"3",        u"8",  u"9",
                                  u"11", u"12",       u"2147483647", u"-2147483648",      u"$FFFFFFFF",
@@ -279,7 +313,8 @@ TEST(SettingsFile, AnyTextGivesIndicesOfTheLists) {
       EXPECT_LT(list_values[index], items) << Utf16ToUtf8(text);
     }
     const std::pair<int, int> radios[] = {
-        {v.RadioGroup1, kZeroDisplayItems}, {v.RadioGroup2, kUnitItems}, {v.RadioGroup3, kNarrowGapItems}};
+        {v.RadioGroup1, kZeroDisplayItems}, {v.RadioGroup2, kUnitItems}, {v.RadioGroup3, kNarrowGapItems},
+        {v.ComboBox6, kDirectionItems}};
     for (const auto& [index, items] : radios) {
       EXPECT_GE(index, 0) << Utf16ToUtf8(text);
       EXPECT_LT(index, items) << Utf16ToUtf8(text);

@@ -25,8 +25,15 @@ struct Case {
   const char* what;
   std::function<void(DialogValues&)> change;
   ControlId control;
-  const char16_t* message;
+  std::u16string message;
 };
+
+// The second lines of the number boxes' messages.
+const std::u16string kPositive = u"\n0より大きい数値を半角で入力して下さい";
+const std::u16string kUpTo1000 = u"\n0より大きく1000以下の数値を半角で入力して下さい（図寸mm）";
+const std::u16string kBelow180 = u"\n0より大きく180未満の数値を半角で入力して下さい（°）";
+const std::u16string kNotNegative = u"\n0以上の数値を半角で入力して下さい（図寸mm）";
+const std::u16string kAnyNumber = u"\n数値を半角で入力して下さい（図寸mm、マイナスも可）";
 
 }  // namespace
 
@@ -36,28 +43,28 @@ TEST(Validation, TheFirstFailingCheckNamesItsControlAndMessage) {
   const Case cases[] = {
       {"no start marker", [](DialogValues& v) { v.ComboBox1 = -1; }, ControlId::ComboBox1, u"始点側の端点・矢印を指定して下さい"},
       {"no end marker", [](DialogValues& v) { v.ComboBox2 = -1; }, ControlId::ComboBox2, u"終点側の端点・矢印を指定して下さい"},
-      {"scale 0", [](DialogValues& v) { v.Edit1 = u"0"; }, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
-      {"scale text", [](DialogValues& v) { v.Edit1 = u"abc"; }, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
-      {"length 0", [](DialogValues& v) { v.Edit7 = u"0"; }, ControlId::Edit7, u"矢印の長さを入力して下さい"},
-      {"length 1000.5", [](DialogValues& v) { v.Edit7 = u"1000.5"; }, ControlId::Edit7, u"矢印の長さを入力して下さい"},
-      {"angle 180", [](DialogValues& v) { v.Edit8 = u"180"; }, ControlId::Edit8, u"矢印の角度を入力して下さい"},
+      {"scale 0", [](DialogValues& v) { v.Edit1 = u"0"; }, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい" + kPositive},
+      {"scale text", [](DialogValues& v) { v.Edit1 = u"abc"; }, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい" + kPositive},
+      {"length 0", [](DialogValues& v) { v.Edit7 = u"0"; }, ControlId::Edit7, u"矢印の長さを入力して下さい" + kUpTo1000},
+      {"length 1000.5", [](DialogValues& v) { v.Edit7 = u"1000.5"; }, ControlId::Edit7, u"矢印の長さを入力して下さい" + kUpTo1000},
+      {"angle 180", [](DialogValues& v) { v.Edit8 = u"180"; }, ControlId::Edit8, u"矢印の角度を入力して下さい" + kBelow180},
       {"no text type", [](DialogValues& v) { v.ComboBox3 = -1; }, ControlId::ComboBox3, u"寸法値の文字種類を指定して下さい"},
       {"no precision", [](DialogValues& v) { v.ComboBox4 = -1; }, ControlId::ComboBox4, u"寸法値の精度を指定して下さい"},
       {"no rounding", [](DialogValues& v) { v.ComboBox5 = -1; }, ControlId::ComboBox5, u"寸法値の丸め方法を指定して下さい"},
       {"no zeros", [](DialogValues& v) { v.RadioGroup1 = -1; }, ControlId::RadioGroup1,
        u"寸法値の小数点以下０表示を無しか有りか指定して下さい"},
       {"no unit", [](DialogValues& v) { v.RadioGroup2 = -1; }, ControlId::RadioGroup2, u"寸法値の単位をmmかｍか指定して下さい"},
-      {"clearance", [](DialogValues& v) { v.Edit5 = u"-0.1"; }, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい"},
-      {"overshoot", [](DialogValues& v) { v.Edit6 = u"-1"; }, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい"},
-      {"reverse", [](DialogValues& v) { v.Edit9 = u"-1"; }, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい"},
-      {"pitch", [](DialogValues& v) { v.Edit10 = u"-1"; }, ControlId::Edit10, u"寸法線の間隔を入力して下さい"},
-      {"text distance", [](DialogValues& v) { v.Edit4 = u"abc"; }, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい"},
+      {"clearance", [](DialogValues& v) { v.Edit5 = u"-0.1"; }, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい" + kNotNegative},
+      {"overshoot", [](DialogValues& v) { v.Edit6 = u"-1"; }, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい" + kNotNegative},
+      {"reverse", [](DialogValues& v) { v.Edit9 = u"-1"; }, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい" + kNotNegative},
+      {"pitch", [](DialogValues& v) { v.Edit10 = u"-1"; }, ControlId::Edit10, u"寸法線の間隔を入力して下さい" + kNotNegative},
+      {"text distance", [](DialogValues& v) { v.Edit4 = u"abc"; }, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい" + kAnyNumber},
       {"order: step 14 before 15", [](DialogValues& v) { v.Edit10 = u"-1"; v.Edit4 = u"abc"; }, ControlId::Edit10,
-       u"寸法線の間隔を入力して下さい"},
+       u"寸法線の間隔を入力して下さい" + kNotNegative},
       {"order: step 1 before 6", [](DialogValues& v) { v.ComboBox1 = -1; v.ComboBox3 = -1; }, ControlId::ComboBox1,
        u"始点側の端点・矢印を指定して下さい"},
       {"order: step 5 before 6", [](DialogValues& v) { v.Edit8 = u"0"; v.ComboBox3 = -1; }, ControlId::Edit8,
-       u"矢印の角度を入力して下さい"},
+       u"矢印の角度を入力して下さい" + kBelow180},
   };
   for (const Case& c : cases) {
     DialogValues values = Passing();
@@ -76,15 +83,15 @@ TEST(Validation, ANumberTooLargeForADoubleIsOutOfRange) {
   const struct {
     std::u16string DialogValues::*field;
     ControlId control;
-    const char16_t* message;
+    std::u16string message;
   } bounded[] = {
-      {&DialogValues::Edit1, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい"},
-      {&DialogValues::Edit7, ControlId::Edit7, u"矢印の長さを入力して下さい"},
-      {&DialogValues::Edit8, ControlId::Edit8, u"矢印の角度を入力して下さい"},
-      {&DialogValues::Edit5, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい"},
-      {&DialogValues::Edit6, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい"},
-      {&DialogValues::Edit9, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい"},
-      {&DialogValues::Edit10, ControlId::Edit10, u"寸法線の間隔を入力して下さい"},
+      {&DialogValues::Edit1, ControlId::Edit1, u"端点（点マーカ）の倍率を指定して下さい" + kPositive},
+      {&DialogValues::Edit7, ControlId::Edit7, u"矢印の長さを入力して下さい" + kUpTo1000},
+      {&DialogValues::Edit8, ControlId::Edit8, u"矢印の角度を入力して下さい" + kBelow180},
+      {&DialogValues::Edit5, ControlId::Edit5, u"計測点と寸法補助線の距離\u3000を入力して下さい" + kNotNegative},
+      {&DialogValues::Edit6, ControlId::Edit6, u"寸法補助線のはみ出し距離\u3000を入力して下さい" + kNotNegative},
+      {&DialogValues::Edit9, ControlId::Edit9, u"逆矢印の寸法はみだし距離\u3000を入力して下さい" + kNotNegative},
+      {&DialogValues::Edit10, ControlId::Edit10, u"寸法線の間隔を入力して下さい" + kNotNegative},
   };
   for (const auto& b : bounded) {
     for (const char16_t* text : {u"1e999", u"-1e999", u" 1E400"}) {
@@ -177,7 +184,7 @@ TEST(Validation, ARangeSelectionNeedsAKindOfPoint) {
   // The fifteen come first, the last of them included.
   const Case earlier[] = {
       {"no text type", [](DialogValues& v) { v.ComboBox3 = -1; }, ControlId::ComboBox3, u"寸法値の文字種類を指定して下さい"},
-      {"text distance", [](DialogValues& v) { v.Edit4 = u"abc"; }, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい"},
+      {"text distance", [](DialogValues& v) { v.Edit4 = u"abc"; }, ControlId::Edit4, u"寸法値と水平線との距離を入力して下さい" + kAnyNumber},
   };
   for (const Case& c : earlier) {
     DialogValues values = none;

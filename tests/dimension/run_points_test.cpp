@@ -56,6 +56,13 @@ TEST(RunPoints, AKeptMeasurementDrawsWhatAFreshOneDraws) {
       {"indicated_points.txt", kSelection, {u"CheckBox7=1"}, kIndicated, {u"CheckBox7=1"}},
       {"indicated_points.txt", kIndicated, {}, kSelection, {u"CheckBox7=1"}},
       {"indicated_points.txt", kIndicated, {}, kIndicated, {u"CheckBox6=1", u"RadioGroup3=2"}},
+      // The direction turns the frame the points are measured in; distances do not.
+      {"walls.txt", kSelection, {u"CheckBox5=1"}, kSelection, {u"CheckBox5=1", u"ComboBox6=1"}},
+      {"walls.txt", kSelection, {u"CheckBox5=1", u"ComboBox6=1"}, kSelection,
+       {u"CheckBox5=1", u"ComboBox6=1", u"Edit10=20", u"Edit6=0"}},
+      {"walls.txt", kSelection, {u"CheckBox5=1", u"ComboBox6=2"}, kSelection, {u"CheckBox5=1"}},
+      {"walls.txt", kSelection, {u"CheckBox5=1", u"ComboBox6=1"}, kSelection, {u"CheckBox5=1", u"ComboBox6=2"}},
+      {"indicated_points.txt", kIndicated, {u"ComboBox6=1"}, kIndicated, {u"ComboBox6=0", u"Edit4=3"}},
   };
   for (const auto& row : rows) {
     MeasuredPoints kept;
@@ -68,6 +75,16 @@ TEST(RunPoints, AKeptMeasurementDrawsWhatAFreshOneDraws) {
     EXPECT_EQ(again.answer, expected.answer) << row.input;
     EXPECT_TRUE(kept.AreFor(PointSettingsOf(next, row.next_source))) << row.input;
   }
+}
+
+// A direction the list does not have is the axis's, as the run takes it.
+TEST(RunPoints, ADirectionBeyondTheListMeasuresAlongTheAxis) {
+  DimSettings beyond;
+  beyond.direction = 7;
+  EXPECT_TRUE(PointSettingsOf(beyond, PointSource::kSelection) == PointSettingsOf(DimSettings{}, PointSource::kSelection));
+  DimSettings across;
+  across.direction = 1;
+  EXPECT_FALSE(PointSettingsOf(across, PointSource::kSelection) == PointSettingsOf(DimSettings{}, PointSource::kSelection));
 }
 
 // The boxes of a range selection are no part of measuring indicated points.

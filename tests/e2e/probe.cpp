@@ -11,8 +11,8 @@
 //   e2e-probe wait-message MS         a message box is up; prints its icon ("question" or "none")
 //                                     and then its text
 //   e2e-probe answer-message          presses OK in the message box and waits until it is gone
-//   e2e-probe key NAME                types Return, Escape, Tab, Home, Space, C, F4, Alt+N, Alt+Y
-//                                     or Alt+Space into the active window
+//   e2e-probe key NAME                types Return, Escape, Tab, Home, End, Down, Space, C, F4,
+//                                     Alt+N, Alt+Y or Alt+Space into the active window
 //   e2e-probe click-close             clicks the close box in the dialog's title bar (again,
 //                                     up to three times, while the dialog stays)
 //   e2e-probe move LEFT TOP           moves the dialog
@@ -29,6 +29,8 @@
 //   e2e-probe type NAME [TEXT]        focuses the edit box NAME, replaces its text by typing
 //                                     TEXT key by key; prints what the box then shows
 //   e2e-probe clear-radio NAME        clears every button of the radio group NAME
+//   e2e-probe enabled NAME            prints 1 when the control NAME takes input, 0 when it
+//                                     is greyed out
 //   e2e-probe ime [on]                prints the focused control and its input method, "off"
 //                                     (no input context), "closed" or "open", as the dialog's
 //                                     own thread sees it; "on" switches it on first
@@ -298,7 +300,8 @@ bool FindCloseBox(HWND window, POINT& point) {
 // The commands that look at or act on one control of the dialog; nullopt for another verb.
 std::optional<int> RunOnControl(const std::vector<std::wstring>& args) {
   const std::wstring& verb = args[0];
-  const bool named = (verb == L"focus-on" || verb == L"value" || verb == L"clear-radio") && args.size() == 2;
+  const bool named =
+      (verb == L"focus-on" || verb == L"value" || verb == L"clear-radio" || verb == L"enabled") && args.size() == 2;
   const bool typed = verb == L"type" && (args.size() == 2 || args.size() == 3);
   const bool ime = verb == L"ime" && (args.size() == 1 || (args.size() == 2 && args[1] == L"on"));
   const bool awaited = verb == L"wait-value" && args.size() == 4;
@@ -323,6 +326,11 @@ std::optional<int> RunOnControl(const std::vector<std::wstring>& args) {
   }
   if (verb == L"clear-radio") return ClearRadioGroup(dialog, args[1]) ? 0 : kExitNoControl;
   HWND control = ControlWindow(dialog, args[1]);
+  if (verb == L"enabled") {
+    if (control == nullptr) return kExitNoControl;
+    Print(IsWindowEnabled(control) ? L"1" : L"0");
+    return 0;
+  }
   if (control == nullptr || !FocusOn(dialog, control)) return kExitNoControl;
   if (typed) Print(TypeInto(control, args.size() == 3 ? std::wstring_view(args[2]) : std::wstring_view()));
   return 0;
@@ -403,8 +411,8 @@ int Run(const std::vector<std::wstring>& args) {
   if (verb == L"key" && args.size() == 2) {
     const std::pair<const wchar_t*, std::pair<WORD, bool>> keys[] = {
         {L"Return", {VK_RETURN, false}}, {L"Escape", {VK_ESCAPE, false}}, {L"Tab", {VK_TAB, false}},
-        {L"Home", {VK_HOME, false}},     {L"Space", {VK_SPACE, false}},   {L"C", {'C', false}},
-        {L"F4", {VK_F4, false}},
+        {L"Home", {VK_HOME, false}},     {L"End", {VK_END, false}},       {L"Down", {VK_DOWN, false}},
+        {L"Space", {VK_SPACE, false}},   {L"C", {'C', false}},            {L"F4", {VK_F4, false}},
         {L"Alt+N", {'N', true}},         {L"Alt+Y", {'Y', true}},         {L"Alt+Space", {VK_SPACE, true}},
     };
     for (const auto& [name, key] : keys) {

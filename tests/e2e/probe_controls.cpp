@@ -71,7 +71,7 @@ std::wstring ItemName(int item) {
     return L"RadioGroup" + std::to_wstring((item - kFirstRadioItem) / kRadioGroupStride + 1);
   }
   const int control = item - kFirstControlItem;
-  if (control < 0 || control > static_cast<int>(ControlId::CheckBox9)) return L"?";
+  if (control < 0 || control > static_cast<int>(ControlId::ComboBox6)) return L"?";
   return ToWide(ControlName(static_cast<ControlId>(control)));
 }
 

@@ -135,14 +135,15 @@ end_case() {
   fi
 }
 
-# The 29 lines of a settings file as the dialog writes them: the defaults with text type 0,
+# The 30 lines of a settings file as the dialog writes them: the defaults with text type 0,
 # the suffix "mm" and the ends of the selected lines taken, the window at (LEFT, TOP); the
 # indices of the five lists (lines 3 to 7) and the text of Edit1 (line 8) when given.
-# point_boxes, when set, replaces the states of CheckBox5 to CheckBox9.
+# point_boxes, when set, replaces the states of CheckBox5 to CheckBox9, direction the
+# direction (line 30, 0 by default).
 settings_at() {  # settings_at LEFT TOP [LIST1 LIST2 LIST3 LIST4 LIST5 [EDIT1]]
   printf '\xEF\xBB\xBF'
   printf '%s\r\n' "$1" "$2" "${3:-0}" "${4:-0}" "${5:-0}" "${6:-3}" "${7:-2}" "${8:-1}" "" mm 0.5 2 2 3 15 2 5 \
-    0 0 0 0 0 0 0 ${point_boxes:-1 1 0 0 0}
+    0 0 0 0 0 0 0 ${point_boxes:-1 1 0 0 0} "${direction:-0}"
 }
 
 # What the command line answers for this case's exchange file with its settings file (or
@@ -234,10 +235,37 @@ case_enter_confirms() {
   cmp -s "$case_dir/JWC_TEMP.TXT" "$data/two_lines_three_indicated.txt" && fail "the exchange file was not answered"
 }
 
-# ---- Without a settings file no text type is chosen: OK shows the message, the focus goes
-# to the text-type list, and leaving with Esc writes nothing.
-case_no_settings_file() {
-  new_case no_settings_file two_lines_three_indicated.txt
+# ---- A fresh install, without a settings file: the dialog opens with the host's current
+# text type, the line ends on the height-point side and the centres of circles and arcs
+# chosen, so the first OK draws, as the command line does with those values, and saves them.
+# A settings file that is there, even an empty one, keeps the dialog's own defaults: no text
+# type, and OK says so.
+first_run_settings() {
+  printf '\xEF\xBB\xBF'
+  printf '%s\r\n' 50 50 0 0 0 3 2 1 "" "" 0.5 2 2 3 15 2 5 0 0 0 0 0 0 0 1 0 0 1 0 0
+}
+
+case_first_run_draws() {
+  new_case first_run_draws two_lines_three_indicated.txt
+  keep_originals
+  first_run_settings > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  cmp -s "$case_dir/expected.answer" "$case_dir/exchange.before" && fail "the command line drew nothing"
+  start_dialog || return
+  local control value
+  for control in ComboBox3:0 CheckBox5:1 CheckBox6:0 CheckBox7:0 CheckBox8:1 CheckBox9:0; do
+    value=$(probe value "${control%:*}")
+    [ "$value" = "${control#*:}" ] || fail "${control%:*} shows $value at the first run"
+  done
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+case_empty_settings_file() {
+  new_case empty_settings_file two_lines_three_indicated.txt
+  : > "$case_dir/ruvodim.dat"
   keep_originals
   start_dialog || return
   probe key Return
@@ -246,7 +274,7 @@ case_no_settings_file() {
   probe key Escape
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
-  [ -f "$case_dir/ruvodim.dat" ] && fail "a settings file was written"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
 }
 
 # ---- Esc, Alt+N (the Cancel button's key), the close box and the system menu's Close leave
@@ -277,15 +305,16 @@ case_close_box() { leave_without_ok close_box; }
 case_system_menu() { leave_without_ok system_menu; }
 
 # ---- Tab walks the controls in the dialog's order: the memo is skipped, a radio group is one
-# stop, the check boxes of the group box follow in their order, then OK and Cancel.
+# stop, the check boxes of the group box follow in their order, then the direction in the
+# preview's header, then OK and Cancel.
 case_tab_order() {
   new_case tab_order two_lines_three_indicated.txt
   start_dialog || return
   local want="ComboBox2 ComboBox3 Edit1 Edit2 Edit3 Edit4 ComboBox4 Edit7 Edit8 CheckBox1 CheckBox2 ComboBox5"
   want+=" RadioGroup1 RadioGroup2 CheckBox3 CheckBox4 Edit5 Edit6 Edit9 Edit10 RadioGroup3"
-  want+=" CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9 Button1 Button2 ComboBox1"
+  want+=" CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9 ComboBox6 Button1 Button2 ComboBox1"
   local got
-  got=$(probe tab-order 29 | tr '\n' ' ')
+  got=$(probe tab-order 30 | tr '\n' ' ')
   [ "$(probe focus)" = "ComboBox1" ] || fail "the walk did not come back to the first list"
   [ "${got% }" = "$want" ] || fail "Tab went: ${got% }"
   probe key Escape
@@ -305,19 +334,50 @@ case_argument_one() {
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
 }
 
-# ---- Fewer than two points: the message with the question icon, the exchange file as the
-# host wrote it, the settings saved with the window's place.
+# ---- Fewer than two points, and no change in the dialog would give two (one point, whatever
+# the boxes and the direction): the dialog closes, the run's message with the question icon
+# says how many came, the exchange file stays as the host wrote it, the settings are saved
+# with the window's place.
 case_too_few_points() {
   new_case too_few_points single_point.txt
-  settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 1 1 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
   keep_originals
-  settings_at 210 40 > "$case_dir/expected.settings"
+  point_boxes="1 1 1 0 0" settings_at 210 40 > "$case_dir/expected.settings"
   start_dialog || return
   probe move 210 40
   probe key Return
-  expect_message question "寸法線を作図するには計測点が２つ以上必要です。"
+  expect_message question "取得できた計測点は1点です。
+寸法線を作図するには計測点が２つ以上必要です。"
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# ---- A range selection with only 点・点マーカの配置点 ticked and one point marker among
+# walls: OK keeps the dialog open, says how many points came and what to change, and moves
+# the focus to the first point box; neither file is touched. Ticking it with Space, OK
+# draws what the command line draws with the two boxes.
+case_one_marker_keeps_the_dialog_open() {
+  new_case one_marker_keeps_the_dialog_open walls_and_one_marker.txt
+  point_boxes="0 0 1 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 0 1 0 0" settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  keep_originals
+  start_dialog || return
+  probe key Return
+  expect_message none "取得できた計測点は1点です。
+寸法線を作図するには計測点が２つ以上必要です。
+「範囲選択時の取得する点」で計測する点を増やして下さい。"
+  [ "$(probe wait-focus CheckBox5 3000)" = "CheckBox5" ] || fail "the focus is not on the first point box"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
+  probe key Space
+  [ "$(probe wait-value CheckBox5 1 3000)" = 1 ] || fail "Space did not tick the first point box"
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the exchange file was not answered"
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
@@ -333,6 +393,7 @@ case_no_point_kind() {
   expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
   keep_originals
   start_dialog || return
+  [ "$(probe enabled CheckBox5)" = 1 ] || fail "CheckBox5 is greyed out in a range selection"
   probe key Return
   expect_message none "範囲選択時の取得する点を指定して下さい"
   [ "$(probe wait-focus CheckBox5 3000)" = "CheckBox5" ] || fail "the focus is not on the first point box"
@@ -349,12 +410,19 @@ case_no_point_kind() {
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
+# The group of point boxes is greyed out then; in a range selection it takes input.
 case_no_point_kind_indicated() {
   new_case no_point_kind_indicated two_lines_three_indicated.txt
   point_boxes="0 0 0 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
   expected_answer --indicated > "$case_dir/expected.answer"
   keep_originals
   start_dialog 1 || return
+  local box
+  for box in CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9; do
+    [ "$(probe enabled "$box")" = 0 ] || fail "$box is not greyed out for indicated points"
+  done
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture points-mode
   probe key Return
   wait_program_end
   expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
@@ -368,25 +436,26 @@ case_no_point_kind_indicated() {
 # sees the control unchanged, and mends it so that the next row reaches its own check. Edit
 # boxes fail by typing; the lists start without a selection from a settings file that holds
 # indices past their last item; a radio group has its buttons cleared, as no click can do.
+# A number box's message has a second line, after the "\n": the range, the unit, half-width.
 #   CONTROL | OFFENDING TEXT ("" for a list or group) | MESSAGE | MENDED BY (text, or a key)
 validation_rows() {
   cat <<'ROWS'
 ComboBox1||始点側の端点・矢印を指定して下さい|Home
 ComboBox2||終点側の端点・矢印を指定して下さい|Home
-Edit1|0|端点（点マーカ）の倍率を指定して下さい|1
-Edit7|1000.5|矢印の長さを入力して下さい|3
-Edit8|180|矢印の角度を入力して下さい|15
+Edit1|0|端点（点マーカ）の倍率を指定して下さい\n0より大きい数値を半角で入力して下さい|1
+Edit7|1000.5|矢印の長さを入力して下さい\n0より大きく1000以下の数値を半角で入力して下さい（図寸mm）|3
+Edit8|180|矢印の角度を入力して下さい\n0より大きく180未満の数値を半角で入力して下さい（°）|15
 ComboBox3||寸法値の文字種類を指定して下さい|Home
 ComboBox4||寸法値の精度を指定して下さい|Home
 ComboBox5||寸法値の丸め方法を指定して下さい|Home
 RadioGroup1||寸法値の小数点以下０表示を無しか有りか指定して下さい|Space
 RadioGroup2||寸法値の単位をmmかｍか指定して下さい|Space
-Edit5|-0.1|計測点と寸法補助線の距離　を入力して下さい|2
-Edit6|-1|寸法補助線のはみ出し距離　を入力して下さい|2
-Edit9|-2|逆矢印の寸法はみだし距離　を入力して下さい|2
-Edit10|-0.5|寸法線の間隔を入力して下さい|5
-Edit10|5mm|寸法線の間隔を入力して下さい|5
-Edit4|1,5|寸法値と水平線との距離を入力して下さい|0.5
+Edit5|-0.1|計測点と寸法補助線の距離　を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|2
+Edit6|-1|寸法補助線のはみ出し距離　を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|2
+Edit9|-2|逆矢印の寸法はみだし距離　を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|2
+Edit10|-0.5|寸法線の間隔を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|5
+Edit10|5mm|寸法線の間隔を入力して下さい\n0以上の数値を半角で入力して下さい（図寸mm）|5
+Edit4|1,5|寸法値と水平線との距離を入力して下さい\n数値を半角で入力して下さい（図寸mm、マイナスも可）|0.5
 ROWS
 }
 
@@ -413,7 +482,7 @@ ROWS
 ime_off_controls="ComboBox1 ComboBox2 ComboBox3 Edit1 Edit4 ComboBox4 Edit7 Edit8 ComboBox5 Edit5 Edit6 Edit9 Edit10"
 
 fail_and_mend() {  # fail_and_mend CONTROL OFFENDING MESSAGE MEND
-  local control=$1 offending=$2 message=$3 mend=$4 shown
+  local control=$1 offending=$2 message=${3//\\n/$'\n'} mend=$4 shown
   case $control in
     Edit*) shown=$(probe type "$control" "$offending") && [ "$shown" = "$offending" ] ||
              fail "$control: typing '$offending' gave '$shown'" ;;
@@ -620,21 +689,23 @@ start_program() {
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
-# The host's file is not there (the launcher lacks #cd, or block editing): the drafter learns
-# where the program looked and the usual causes; no dialog, and no file made.
+# The host's file is not there (the program started by a double click, or block editing):
+# the drafter is asked to start it from the host and learns where it looked and the likely
+# causes; no dialog, and no file made.
 case_exchange_missing() {
   new_case exchange_missing two_lines_three_indicated.txt
   rm "$case_dir/JWC_TEMP.TXT"
   settings_at 50 50 > "$case_dir/ruvodim.dat"
   cp "$case_dir/ruvodim.dat" "$case_dir/settings.before"
   start_program
-  expect_message_alone "JWC_TEMP.TXT がありません。作図は行われません。
+  expect_message_alone "Jw_cad の外部変形から起動して下さい。
+JWC_TEMP.TXT がありません。作図は行われません。
 
 $(windows_path "$case_dir/JWC_TEMP.TXT")
 
-よくある原因：
-・外部変形のバッチファイルが ruvodim.exe と同じフォルダにないか、バッチファイルに「REM #cd」の行がありません。
-・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書きます）。"
+考えられる原因：
+・ruvodim.exe かバッチファイルをダブルクリックで起動しました（Jw_cad の［その他］－［外部変形］でバッチファイルを選ぶと、Jw_cad が JWC_TEMP.TXT を書いてから起動します）。
+・ブロック編集の中から実行しました（このとき Jw_cad は JWC_TEMP.TXT を Jw_cad のフォルダに書く場合があります。readme.txt の「制限」を参照して下さい）。"
   wait_program_end
   [ "$(cd "$case_dir" && ls -A | tr '\n' ' ')" = "ruvodim.dat ruvodim.exe settings.before " ] ||
     fail "the folder holds $(cd "$case_dir" && ls -A | tr '\n' ' ')"
@@ -744,7 +815,8 @@ case_preview_follows() {
   look=$(settled_pane) || fail "the pane did not settle for Edit10 abc"
   [ "$(pane_field answer "$look")" = 0 ] || fail "red for Edit10 abc"
   [ "$(pane_field message "$look")" -gt 0 ] || fail "no message for Edit10 abc"
-  [ "$(pane_said "$look")" = "寸法線の間隔を入力して下さい|$foot" ] || fail "for abc the pane said '$(pane_said "$look")'"
+  [ "$(pane_said "$look")" = "寸法線の間隔を入力して下さい|0以上の数値を半角で入力して下さい（図寸mm）|$foot" ] ||
+    fail "for abc the pane said '$(pane_said "$look")'"
   pane_picture preview-refused
 
   probe type Edit10 20 > /dev/null
@@ -759,6 +831,10 @@ case_preview_follows() {
 
   # The wheel with the focus on a list; a double click then fits the selection and the
   # answer as it is now (wider than the first, which the view was fitted to at the start).
+  # Under Wine the first turn of the wheel after the cursor came over the pane from afar is
+  # often lost (seen on main as on this branch, three runs in four): a turn of 0, which
+  # zooms nothing, brings the cursor there first.
+  probe pane-wheel 200 200 0
   probe focus-on ComboBox1
   probe pane-wheel 200 200 240
   look=$(settled_pane) || fail "the pane did not settle after the wheel"
@@ -885,6 +961,96 @@ case_saved_position_144() {
   probe key Escape
   wait_program_end
   expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file"
+}
+
+# ---- The direction of the dimensions (ComboBox6, in the preview's header), each drawn in
+# the real window as the command line draws it and kept in line 30 of the settings file.
+# A column of points with the height point beside it: along the axis angle they are one
+# position, so the pane and then OK say what to change, OK moves the focus to the direction
+# and the dialog stays open; 自動 (End) then stacks them vertically, as 「軸角と直交」 does.
+case_direction_automatic() {
+  new_case direction_automatic column_height_point_beside.txt
+  point_boxes="0 0 1 0 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="0 0 1 0 0" direction=2 settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  expected_answer --set ComboBox6=1 > "$case_dir/across.answer"
+  cmp -s "$case_dir/expected.answer" "$case_dir/across.answer" || fail "自動 does not draw what 軸角と直交 draws"
+  keep_originals
+  start_dialog || return
+  local said look
+  said="取得できた計測点は3点ですが、寸法の方向にはどれも同じ位置です。
+寸法線を作図するには計測点が２つ以上必要です。
+「寸法の方向」を「軸角と直交」に変えて下さい。"
+  look=$(settled_pane) || fail "the pane did not settle at the start"
+  [ "$(pane_field answer "$look")" = 0 ] || fail "red along the axis"
+  [ "$(pane_said "$look")" = "${said//$'\n'/|}|範囲選択　計測点 1点　寸法線 0本|" ] ||
+    fail "along the axis the pane said '$(pane_said "$look")'"
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture direction-along-column
+  probe key Return
+  expect_message none "$said"
+  [ "$(probe wait-focus ComboBox6 3000)" = "ComboBox6" ] || fail "the focus is not on the direction"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
+  probe key End
+  [ "$(probe wait-value ComboBox6 2 3000)" = 2 ] || fail "End did not choose 自動"
+  look=$(settled_pane) || fail "the pane did not settle for 自動"
+  [ "$(pane_field answer "$look")" -gt 0 ] || fail "no answer in red for 自動"
+  [ "$(pane_said "$look")" = "範囲選択　計測点 3点　寸法線 2本|" ] || fail "for 自動 the pane said '$(pane_said "$look")'"
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture direction-automatic
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# The floor plan: Down chooses 「軸角と直交」, the pane's picture changes at once, and OK draws
+# what the command line draws with ComboBox6=1.
+case_direction_across() {
+  new_case direction_across ../../../examples/floor_plan/JWC_TEMP.TXT
+  point_boxes="1 0 0 1 0" settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 0 0 1 0" direction=1 settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  expected_answer > "$case_dir/along.answer"
+  cmp -s "$case_dir/expected.answer" "$case_dir/along.answer" && fail "the fixture draws the same in both directions"
+  start_dialog || return
+  local look along
+  probe wait-pane-answer 15000 > /dev/null || fail "no answer in red at the start"
+  look=$(settled_pane) || fail "the pane did not settle at the start"
+  along=$(pane_field hash "$look")
+  probe focus-on ComboBox6
+  probe key Down
+  [ "$(probe wait-value ComboBox6 1 3000)" = 1 ] || fail "Down did not choose 軸角と直交"
+  look=$(settled_pane) || fail "the pane did not settle across the axis"
+  [ "$(pane_field hash "$look")" != "$along" ] || fail "the pane did not change across the axis"
+  [ "$(pane_field answer "$look")" -gt 0 ] || fail "no answer in red across the axis"
+  sleep 1  # the window finishes painting before its picture is taken
+  pane_picture direction-across
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
+# A settings file that chose 「軸角と直交」 opens with it; Home goes back to 「軸角の方向」,
+# and OK draws and keeps that.
+case_direction_along() {
+  new_case direction_along ../../../examples/floor_plan/JWC_TEMP.TXT
+  point_boxes="1 0 0 1 0" direction=1 settings_at 50 50 > "$case_dir/ruvodim.dat"
+  point_boxes="1 0 0 1 0" settings_at 50 50 > "$case_dir/expected.settings"
+  expected_answer --settings "$case_dir/expected.settings" > "$case_dir/expected.answer"
+  start_dialog || return
+  [ "$(probe value ComboBox6)" = 1 ] || fail "the direction of the settings file is not shown"
+  probe focus-on ComboBox6
+  probe key Home
+  [ "$(probe wait-value ComboBox6 0 3000)" = 0 ] || fail "Home did not choose 軸角の方向"
+  settled_pane > /dev/null || fail "the pane did not settle along the axis"
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
 # ---- The end-marker lists (始点, 終点) draw beside each item's text what it draws at the end
@@ -1023,10 +1189,11 @@ case_marker_lists() {
 }
 
 # RUVODIM_E2E_ONLY=name runs one case.
-for name in enter_confirms no_settings_file escape alt_n close_box system_menu tab_order argument_one too_few_points \
-  no_point_kind no_point_kind_indicated validations placement_far placement_negative placement_hanging \
-  dlls_beside_the_program answer_held settings_held exchange_missing exchange_held settings_held_at_start \
-  preview_follows scales dpi_changed marker_lists saved_position_144; do
+for name in enter_confirms first_run_draws empty_settings_file escape alt_n close_box system_menu tab_order \
+  argument_one too_few_points one_marker_keeps_the_dialog_open no_point_kind no_point_kind_indicated validations \
+  placement_far placement_negative placement_hanging dlls_beside_the_program answer_held settings_held \
+  exchange_missing exchange_held settings_held_at_start preview_follows direction_automatic direction_across \
+  direction_along scales dpi_changed marker_lists saved_position_144; do
   if [ -z "${RUVODIM_E2E_ONLY:-}" ] || [ "$RUVODIM_E2E_ONLY" = "$name" ]; then
     "case_$name"
     end_case

@@ -232,7 +232,7 @@ TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsIsToldAfterTheRunsMessage) 
       form.FormClose();
     }
     ASSERT_EQ(view.messages.size(), 2u) << static_cast<unsigned>(faults);
-    EXPECT_EQ(view.messages[0].text, kTooFewPointsMessage);
+    EXPECT_EQ(view.messages[0].text, u"取得できた計測点は0点です。\n" + std::u16string(kTooFewPointsMessage));
     EXPECT_EQ(view.messages[1].text.find(u"設定を保存できませんでした。"), 0u);
     EXPECT_EQ(folder.Files(), std::set<std::string>{"JWC_TEMP.TXT"}) << static_cast<unsigned>(faults);
     EXPECT_EQ(Bytes(folder.Exchange()), host_file);

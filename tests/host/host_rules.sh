@@ -16,7 +16,9 @@
 #  - "#N TEXT" asks for point N with prompt TEXT ("%d" shows the number). "#N#" (no text)
 #    goes on asking, with the prompt of the point before it, up to point N, and shows a
 #    [点指示終了] button with which the drafter ends early; N is the last point number,
-#    not a count.
+#    not a count. What the host writes when the drafter ends at the very first offer of
+#    the button is not confirmed: the stand-in writes the points indicated before it, as
+#    for a later end.
 #
 # Where the description says nothing, the stand-in is strict and says so: points numbered
 # with a gap or out of order, a launcher without "#e", directives it does not model

@@ -45,21 +45,30 @@ broken_copy() {  # broken_copy NAME LAUNCHER SED_SCRIPT
 points=$root/package/ruvodim_points.bat
 range=$root/package/ruvodim_range.bat
 height='点1: 寸法線の位置（高さ点）を指示して下さい  (L)free (R)Read'
-measure() { printf '点%s: 寸法を取る点を指示して下さい（%s点目、3点目からは［点指示終了］で終われます）  (L)free (R)Read' "$1" "$1"; }
+first='点2: 寸法を取る点を指示して下さい（2点目）  (L)free (R)Read'
+measure() { printf '点%s: 寸法を取る点を指示して下さい（%s点目、4点目からは［点指示終了］で終われます）  (L)free (R)Read' "$1" "$1"; }
 
 # ---- The launchers as shipped.
 read_launcher "$points" || fail "points launcher refused: $launcher_problem"
 [ "$launcher_memo" = "Ruvo－並列寸法線の作図（指示した点から）" ] || fail "points launcher: the memo is [$launcher_memo]"
 [ "$launcher_jww$launcher_cd" = 11 ] || fail "points launcher: #jww and #cd are not both there"
 [ "$launcher_selection$launcher_selection_line" = 01 ] || fail "points launcher: it does not say #h0"
-[ "$launcher_fixed_points/$launcher_last_point" = 2/99 ] ||
-  fail "points launcher: points $launcher_fixed_points to $launcher_last_point, not 2 to 99"
+[ "$launcher_fixed_points/$launcher_last_point" = 3/99 ] ||
+  fail "points launcher: points $launcher_fixed_points to $launcher_last_point, not 3 to 99"
 
-expect_session "points, 2 measured, ended with the button" "$points" 3 \
+# The button is first offered at point 4: two points to measure are then indicated.
+expect_session "points, 2 measured, ended at the first offer" "$points" 3 \
   "$height
-$(measure 2)
+$first
 $(measure 3)
 $(measure 4)
+［点指示終了］"
+expect_session "points, 3 measured, ended at point 5" "$points" 4 \
+  "$height
+$first
+$(measure 3)
+$(measure 4)
+$(measure 5)
 ［点指示終了］"
 session=$(session_of "$points" 99)
 [ "$(grep -c '^点' <<< "$session")" = 99 ] || fail "points, 98 measured: the host does not ask for points 1 to 99"
@@ -67,11 +76,13 @@ session=$(session_of "$points" 99)
 grep -q '［点指示終了］$' <<< "$session" && fail "points, 98 measured: the drafter had to end with the button"
 expect_session "points, 99 measured" "$points" 100 \
   "refused: the launcher lets the drafter indicate at most 99 points, not 100"
-expect_session "points, only the height point" "$points" 1 \
-  "refused: the host asks for 2 points before it lets the drafter end; the drafter has 1"
-# The prompt of point 2 is shown again for points 3 to 99, and the button comes from point 3
-# on: the prompt says so at both.
-[ "${launcher_can_end[2]}/${launcher_can_end[3]}" = 0/1 ] || fail "points: [点指示終了] is offered at point 2, or not at 3"
+expect_session "points, one point to measure" "$points" 2 \
+  "refused: the host asks for 3 points before it lets the drafter end; the drafter has 2"
+# The prompt of point 3 is shown again for points 4 to 99, and the button comes from point 4
+# on: the prompt says so at each of them; point 2's prompt promises no button.
+[ "${launcher_can_end[3]}/${launcher_can_end[4]}" = 0/1 ] || fail "points: [点指示終了] is offered at point 3, or not at 4"
+[[ ${launcher_templates[2]} != *点指示終了* ]] || fail "points: the prompt of point 2 offers the button"
+[[ ${launcher_templates[4]} == *4点目からは［点指示終了］* ]] || fail "points: the prompt of point 4 does not offer the button"
 
 read_launcher "$range" || fail "range launcher refused: $launcher_problem"
 [ "$launcher_memo" = "Ruvo－並列寸法線の作図（範囲選択した図形から）" ] || fail "range launcher: the memo is [$launcher_memo]"
@@ -102,21 +113,22 @@ expect_session "#g1 before #h1" \
   "refused: line 6: #g1 does not follow #h… or #hc"
 expect_session "no #e" "$(broken_copy no_end.bat ruvodim_range.bat '/^REM #e$/d')" 1 \
   "refused: no #e: where the directives end is not said"
-expect_session "a gap in the point numbers" "$(broken_copy gap.bat ruvodim_points.bat 's/^REM #2 /REM #3 /')" 3 \
+expect_session "a gap in the point numbers" "$(broken_copy gap.bat ruvodim_points.bat '/^REM #2 /d')" 3 \
   "refused: line 8: point 3 follows point 1 (the stand-in asks for points in order, without gaps)"
 
-# "#N#" names the last point: "#3#" after "#1" and "#2" allows one more point only.
-until_3=$(broken_copy until_3.bat ruvodim_points.bat 's/^REM #99#$/REM #3#/')
-expect_session "#3#, 2 measured" "$until_3" 3 "$height
-$(measure 2)
-$(measure 3)"
-expect_session "#3#, 12 measured" "$until_3" 13 "refused: the launcher lets the drafter indicate at most 3 points, not 13"
+# "#N#" names the last point: "#4#" after "#1" to "#3" allows one more point only.
+until_4=$(broken_copy until_4.bat ruvodim_points.bat 's/^REM #99#$/REM #4#/')
+expect_session "#4#, 3 measured" "$until_4" 4 "$height
+$first
+$(measure 3)
+$(measure 4)"
+expect_session "#4#, 12 measured" "$until_4" 13 "refused: the launcher lets the drafter indicate at most 4 points, not 13"
 
 # A "#" at byte 10 of its line or further right is no directive; at byte 9 it is.
 expect_session "#99# at byte 9" "$(broken_copy byte_9.bat ruvodim_points.bat 's/^REM #99#$/REM      #99#/')" 13 \
   "$(session_of "$points" 13)"
 expect_session "#99# at byte 10" "$(broken_copy byte_10.bat ruvodim_points.bat 's/^REM #99#$/REM       #99#/')" 13 \
-  "refused: the launcher lets the drafter indicate at most 2 points, not 13"
+  "refused: the launcher lets the drafter indicate at most 3 points, not 13"
 read_launcher "$(broken_copy cd_byte_10.bat ruvodim_range.bat 's/^REM #cd$/REM       #cd/')" &&
   writes_beside_launcher && fail "#cd at byte 10: the host still writes beside the launcher"
 [ "$launcher_problem" = "no #cd: the host writes JWC_TEMP.TXT in its own folder, where the program does not look" ] ||

@@ -12,7 +12,8 @@
 # The package is unpacked into a folder whose path holds blanks and Japanese characters
 # and into one with "&" and parentheses. Like a drafter who has chosen once, each install
 # has a settings file: text type "current", the ends of lines on the height-point side and
-# the centres of circles and arcs. Wine runs in the prefix of the end-to-end tests.
+# the centres of circles and arcs, which a first run chooses too; one fresh install has
+# none. Wine runs in the prefix of the end-to-end tests.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -54,10 +55,10 @@ settings() {
   printf '0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n'
 }
 
-install() {  # install FOLDER: unpacks the package there; prints the program's folder
+install() {  # install FOLDER [fresh]: unpacks the package there; prints the program's folder
   mkdir -p "$1"
   (cd "$1" && cmake -E tar xf "$zip")
-  settings > "$1/ruvodim/ruvodim.dat"
+  [ "${2:-}" = fresh ] || settings > "$1/ruvodim/ruvodim.dat"
   echo "$1/ruvodim"
 }
 japanese_install=$(install "$work/寸法 ツール")
@@ -218,10 +219,22 @@ new_case range_in_a_path_with_ampersand_and_parentheses
 range_selection "$ampersand_install"
 end_case
 
+# ---- A fresh install, as unpacked: no settings file. The drafter's first OK draws, and the
+# choices of the first run are saved for the next.
+new_case fresh_install_draws_at_the_first_ok
+fresh_install=$(install "$work/初めて の 寸法" fresh)
+range_selection "$fresh_install"
+cmp -s "$fresh_install/ruvodim.dat" <(settings; printf '0\r\n') ||
+  fail "the first run saved: $(tr '\r\n' ' ;' < "$fresh_install/ruvodim.dat" 2>/dev/null)"
+end_case
+
 # ---- Indicated points, Enter: the drafter is asked for no selection (the launcher says
 # "#h0", or the host would ask for a range selection by default), only for point 1, the
-# height point, and the points from 2 on, which are measured. Fewer than 98 are ended with
-# [点指示終了]; with 98 the host stops asking at point 99 by itself.
+# height point, and the points from 2 on, which are measured. The host offers [点指示終了]
+# from point 4, when two points to measure are in: ending at that first offer (points 1 to
+# 3 written) draws one dimension line, ending at point 5 two. What the host writes for an
+# end at the very first offer is not confirmed (host_rules.sh). Fewer than 98 are ended
+# with the button; with 98 the host stops asking at point 99 by itself.
 indicated_points() {  # indicated_points MEASURED
   local launcher=$japanese_install/ruvodim_points.bat
   host_writes "$launcher" $(($1 + 1)) || return
@@ -236,11 +249,17 @@ indicated_points() {  # indicated_points MEASURED
   expect_dimensions "$(values_to $(($1 + 1)))"
 }
 
-for measured in 2 12 98; do
-  new_case "points_${measured}_measured"
-  indicated_points "$measured"
-  end_case
-done
+new_case points_ended_at_the_first_offer_draw_one_line  # points 1 to 3
+indicated_points 2
+end_case
+
+new_case points_ended_at_point_5_draw_two_lines
+indicated_points 3
+end_case
+
+new_case points_98_measured
+indicated_points 98
+end_case
 
 # ---- Esc: the exchange file stays byte for byte as the host wrote it, the settings too.
 new_case escape_leaves_the_host_file

@@ -51,6 +51,36 @@ TEST_F(CliPicture, RunDrawsTheAnswerItSavedAsPreviewDoesFromTheFile) {
   EXPECT_EQ(CountIn(FindById(svg, "answer"), "texts", "text"), 2);
 }
 
+// The height line runs in the direction the run measured in: across a column of points with
+// the height point beside it, for run --svg and for preview given the same values; preview
+// without them takes the dialog's default, the axis angle.
+TEST_F(CliPicture, TheHeightLineFollowsTheDirectionOfTheRun) {
+  std::filesystem::copy_file(kDataDir / "column_height_point_beside.txt", dir_ / "JWC_TEMP.TXT");
+  const CliResult run = RunCli(RunRunCommand, {u"--dir", dir_.path().u16string(), u"--set", u"CheckBox7=1", u"--set",
+                                               u"ComboBox6=2", u"--out", In("answer.txt"), u"--svg", In("run.svg")});
+  EXPECT_EQ(run.exit_code, 0);
+  const CliResult preview =
+      RunCli(RunPreviewCommand, {In("JWC_TEMP.TXT"), u"--answer", In("answer.txt"), u"--svg", In("preview.svg"),
+                                 u"--set", u"CheckBox7=1", u"--set", u"ComboBox6=2"});
+  EXPECT_EQ(preview.exit_code, 0);
+  EXPECT_EQ(ReadBytes(dir_ / "run.svg"), ReadBytes(dir_ / "preview.svg"));
+  const XmlElement run_svg = ReadSvg(ReadBytes(dir_ / "run.svg"));
+  const XmlElement* vertical = FindById(run_svg, "height-line");
+  ASSERT_NE(vertical, nullptr);
+  EXPECT_EQ(AttributeOf(*vertical, "x1"), AttributeOf(*vertical, "x2"));
+  EXPECT_NE(AttributeOf(*vertical, "y1"), AttributeOf(*vertical, "y2"));
+
+  EXPECT_EQ(RunCli(RunPreviewCommand, {In("JWC_TEMP.TXT"), u"--svg", In("axis.svg")}).exit_code, 0);
+  const XmlElement axis_svg = ReadSvg(ReadBytes(dir_ / "axis.svg"));
+  const XmlElement* horizontal = FindById(axis_svg, "height-line");
+  ASSERT_NE(horizontal, nullptr);
+  EXPECT_EQ(AttributeOf(*horizontal, "y1"), AttributeOf(*horizontal, "y2"));
+
+  const CliResult bad = RunCli(RunPreviewCommand, {In("JWC_TEMP.TXT"), u"--svg", In("bad.svg"), u"--set", u"ComboBox7=1"});
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_EQ(bad.err, "ruvodim-cli preview: no such control or value: ComboBox7=1\n" + std::string(kPreviewHelp.usage));
+}
+
 TEST_F(CliPicture, RunWithTooFewPointsDrawsTheSelectionAlone) {
   std::filesystem::copy_file(kDataDir / "single_point.txt", dir_ / "JWC_TEMP.TXT");
   const CliResult run =

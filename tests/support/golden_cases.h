@@ -54,5 +54,7 @@ inline const GoldenCase kGoldenCases[] = {
     {"walls.txt", "walls_far_ends.txt", PointSource::kSelection, {u"CheckBox6=1"}},
     {"walls.txt", "walls_centres_and_arc_ends.txt", PointSource::kSelection, {u"CheckBox8=1", u"CheckBox9=1"}},
     {"indicated_points.txt", "indicated_points_axis90.txt", PointSource::kIndicatedPoints, {u"CheckBox7=1"}},
+    // A height point beside a column of points: the automatic direction stacks vertically.
+    {"column_height_point_beside.txt", "column_automatic_vertical.txt", PointSource::kSelection, {u"CheckBox7=1", u"ComboBox6=2"}},
     {"current_attributes_sjis.txt", "full_width_prefix_suffix_sjis.txt", PointSource::kSelection, {u"CheckBox7=1", u"CheckBox1=1", u"CheckBox2=1", u"CheckBox3=1", u"Edit2=L=", u"Edit3=(参考)", u"ComboBox4=1", u"RadioGroup1=1"}},
 };

@@ -9,13 +9,15 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/console.h"
+#include "app/cli/dialog_options.h"
 #include "app/cli/file_reasons.h"
 #include "app/cli/picture_file.h"
-#include "app/control_value.h"
 #include "app/dialog_values.h"
 #include "app/run_and_save.h"
-#include "app/settings_file.h"
+#include "app/settings_capture.h"
+#include "app/too_few_points.h"
 #include "app/validation.h"
+#include "dimension/run_points.h"
 #include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"
@@ -29,9 +31,7 @@ struct RunOptions {
   std::u16string dir = u".";
   std::optional<std::u16string> out;
   std::optional<std::u16string> svg;
-  std::vector<std::u16string> settings;  // every --settings file read
-  PointSource source = PointSource::kSelection;
-  DialogValues values;
+  DialogOptions dialog;
 };
 
 class SilentStatus : public DimStatusSink {
@@ -52,47 +52,20 @@ int ReportProblem(const ArgsProblem& problem) {
   return kExitUsage;
 }
 
-// "NAME=VALUE" applied to the values; false when the name is no control or the value does
-// not fit it.
-bool ApplySet(DialogValues& values, std::u16string_view assignment) {
-  const std::size_t equals = assignment.find(u'=');
-  if (equals == std::u16string_view::npos) return false;
-  const std::optional<ControlId> id = ControlIdFromName(assignment.substr(0, equals));
-  return id && SetControlValue(values, *id, assignment.substr(equals + 1));
-}
-
-// The values the dialog shows when it opens with this settings file: its form defaults with
-// the file applied. Earlier values are replaced; nothing changes when the file cannot be
-// read, and the result says why.
-ReadFailure LoadSettings(const std::u16string& path, DialogValues& values) {
-  DialogSettings settings;
-  const ReadFailure failure = ReadSettingsFile(path, settings);
-  if (failure == ReadFailure::kNone) values = settings.values;
-  return failure;
-}
-
 // Fills options from the arguments; the problem when they are not understood.
 std::optional<ArgsProblem> ParseRunArgs(const CliArgs& args, RunOptions& options) {
-  options.values.ComboBox3 = 0;  // a first run just works: the host's current text type
+  options.dialog.values.ComboBox3 = 0;  // a first run just works: the host's current text type
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::u16string& arg = args[i];
     const bool has_value = i + 1 < args.size();
-    if (arg == u"--indicated") {
-      options.source = PointSource::kIndicatedPoints;
+    if (const DialogOptionRead read = ReadDialogOption(args, i, options.dialog); read.taken) {
+      if (read.problem) return ArgsProblem{*read.problem, read.show_usage};
     } else if (arg == u"--dir" && has_value) {
       options.dir = args[++i];
     } else if (arg == u"--out" && has_value) {
       options.out = args[++i];
     } else if (arg == u"--svg" && has_value) {
       options.svg = args[++i];
-    } else if (arg == u"--settings" && has_value) {
-      options.settings.push_back(args[i + 1]);
-      if (const ReadFailure failure = LoadSettings(args[++i], options.values); failure != ReadFailure::kNone) {
-        return ArgsProblem{"cannot read " + Utf16ToUtf8(args[i]) + " (" + WhyNotRead(failure, ReadFileKind::kSettings) + ")",
-                           false};
-      }
-    } else if (arg == u"--set" && has_value) {
-      if (!ApplySet(options.values, args[++i])) return ArgsProblem{"no such control or value: " + Utf16ToUtf8(args[i])};
     } else {
       return ArgsProblem{"unexpected argument: " + Utf16ToUtf8(arg)};
     }
@@ -118,7 +91,7 @@ std::optional<ArgsProblem> SameFileProblem(const RunOptions& options, const std:
     check(*options.svg, "--svg", answer, answer_name);
     if (options.out) check(*options.svg, "--svg", exchange_path, "the host's JWC_TEMP.TXT");
   }
-  for (const std::u16string& settings : options.settings) {
+  for (const std::u16string& settings : options.dialog.settings_files) {
     if (options.svg) check(*options.svg, "--svg", settings, "--settings");
     check(answer, answer_name, settings, "--settings");
   }
@@ -148,14 +121,16 @@ int RunRunCommand(const CliArgs& args) {
     return CannotRead("run", exchange_path, failure);
   }
   jg.S_Init();
-  const OkContext context{options.source, LayerGroupScale(jg, jg.CurLGrp)};
-  if (std::optional<ValidationFailure> failure = ValidateForOk(options.values, context)) {
+  const DialogValues& values = options.dialog.values;
+  const PointSource source = options.dialog.source;
+  const OkContext context{source, LayerGroupScale(jg, jg.CurLGrp)};
+  if (std::optional<ValidationFailure> failure = ValidateForOk(values, context)) {
     WriteStderr(Utf16ToUtf8(failure->message) + "\n");
     return kExitInvalidSettings;
   }
   SilentStatus status;
   const std::u16string answer_path = options.out.value_or(exchange_path);
-  const ConfirmedRun run = RunAndSave(jg, options.values, options.source, status, answer_path);
+  const ConfirmedRun run = RunAndSave(jg, values, source, status, answer_path);
   if (run.outcome == DimRunOutcome::kTooLarge) {
     WriteStderr(Utf16ToUtf8(kTooLargeMessage) + "\n");
     return kExitTooLarge;
@@ -166,10 +141,11 @@ int RunRunCommand(const CliArgs& args) {
   if (options.svg) {
     TJGdata answer;
     if (answer_saved) answer.LoadBytes(jg.AnswerBytes());
-    picture_written = WritePictureFile(*options.svg, jg, answer);
+    const PointTally tally = TallyPoints(jg, CaptureDimSettings(values), source);
+    picture_written = WritePictureFile(*options.svg, jg, answer, tally.frame_angle);
   }
   if (run.outcome == DimRunOutcome::kTooFewPoints) {
-    WriteStderr(Utf16ToUtf8(kTooFewPointsMessage) + "\n");
+    WriteStderr(Utf16ToUtf8(TooFewPointsText(jg, values, source)) + "\n");
     return kExitTooFewPoints;
   }
   if (!answer_saved) return AnswerNotSaved(answer_path, run.answer.value_or(SaveResult{SaveOutcome::kOldKept}));

@@ -36,7 +36,9 @@ inline constexpr CommandHelp kRunHelp = {
     "  --dir DIR         the folder of JWC_TEMP.TXT (default: the current folder)\n"
     "  --settings FILE   start from the values the dialog shows with this settings file\n"
     "  --set NAME=VALUE  set one control: ComboBox1..5=index, RadioGroup1..3=index,\n"
-    "                    CheckBox1..9=1 or 0, Edit1..10=text (applied in order, after --settings)\n"
+    "                    CheckBox1..9=1 or 0, Edit1..10=text, ComboBox6=direction (0 the\n"
+    "                    axis angle, 1 across it: the axis angle + 90, 2 automatic);\n"
+    "                    applied in order, after --settings\n"
     "  --indicated       measure indicated points 2, 3, ... instead of the selection\n"
     "  --out FILE        save the answer to FILE and leave JWC_TEMP.TXT as it is; a pipe (FIFO)\n"
     "                    is written into as it is, and waits while its reader does not read\n"
@@ -51,7 +53,8 @@ inline constexpr CommandHelp kRunHelp = {
     "  1  arguments not understood, two of the files are one, or an input file could not be read\n"
     "  2  a validation message, or numbers too large to draw (the message on stderr); nothing\n"
     "     written, no picture\n"
-    "  3  fewer than two measurement points (the message on stderr); nothing written\n"
+    "  3  fewer than two measurement points (on stderr how many came, then the message); nothing\n"
+    "     written\n"
     "  4  drawn and saved, but the picture could not be written\n"
     "  5  drawn, but the answer could not be saved (on stderr: why, and what is left of the file)\n"};
 
@@ -82,14 +85,20 @@ inline constexpr CommandHelp kEchoHelp = {
 
 inline constexpr CommandHelp kPreviewHelp = {
     "draws an exchange file, with an answer to it, as an SVG picture",
-    "usage: ruvodim-cli preview EXCHANGE_FILE [--answer ANSWER_FILE] --svg FILE\n",
+    "usage: ruvodim-cli preview EXCHANGE_FILE [--answer ANSWER_FILE] --svg FILE [--settings FILE]"
+    " [--set NAME=VALUE]... [--indicated]\n",
     "Draws the selection of EXCHANGE_FILE and, with --answer, what the host draws for the answer,\n"
     "into an SVG picture. The program overwrites JWC_TEMP.TXT with its answer, so EXCHANGE_FILE is\n"
-    "usually a copy of the host's file kept from before the run.\n"
+    "usually a copy of the host's file kept from before the run. The height line runs in the\n"
+    "direction the run measures in with the dialog's values: by default the axis angle.\n"
     "\n"
     "options:\n"
     "  --answer ANSWER_FILE  the answer to draw on top of the selection\n"
     "  --svg FILE            the picture to write\n"
+    "  --settings FILE       the values the dialog shows with this settings file\n"
+    "  --set NAME=VALUE      set one control, as for run (ComboBox6, the direction, and for its\n"
+    "                        automatic choice the point boxes CheckBox5..9)\n"
+    "  --indicated           the run measures indicated points 2, 3, ...\n"
     "\n"
     "exit codes:\n"
     "  0  written\n"
@@ -126,6 +135,6 @@ int RunMarkersCommand(const CliArgs& args);
 int RunDumpCommand(const CliArgs& args);
 // echo FILE [--polyline]: the echo of every entity of an exchange file, on stdout.
 int RunEchoCommand(const CliArgs& args);
-// preview EXCHANGE_FILE [--answer ANSWER_FILE] --svg FILE: the picture of an exchange file
-// and of an answer to it.
+// preview EXCHANGE_FILE [--answer ANSWER_FILE] --svg FILE [--settings FILE] [--set
+// NAME=VALUE]... [--indicated]: the picture of an exchange file and of an answer to it.
 int RunPreviewCommand(const CliArgs& args);

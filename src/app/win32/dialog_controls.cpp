@@ -259,8 +259,8 @@ DialogControls CreateDialogControls(HWND dialog, int form_text_height) {
   make.EditBox(ControlId::Edit10, {200, 348, 57, 21}, L"5", 16, Ime::kOff);
   make.RadioGroup(ControlId::RadioGroup3, 2, {8, 376, 145, 67}, 1, {L"外矢印", L"斜線(／)", L"黒丸(点)"});
 
-  make.Make(WC_BUTTONW, L"範囲選択時の取得する点", BS_GROUPBOX | WS_GROUP, 0, -1,
-            {kGroupBox1Left, kGroupBox1Top, 329, 67});
+  controls.point_group = make.Make(WC_BUTTONW, L"範囲選択時の取得する点", BS_GROUPBOX | WS_GROUP, 0, -1,
+                                   {kGroupBox1Left, kGroupBox1Top, 329, 67});
   const auto in_group = [](int left, int top, int width, int height) {
     return Place{kGroupBox1Left + left, kGroupBox1Top + top, width, height};
   };
@@ -269,6 +269,11 @@ DialogControls CreateDialogControls(HWND dialog, int form_text_height) {
   make.CheckBox(ControlId::CheckBox7, in_group(8, 48, 193, 17), L"点・点マーカの配置点");
   make.CheckBox(ControlId::CheckBox8, in_group(206, 16, 119, 17), L"円弧の中心点");
   make.CheckBox(ControlId::CheckBox9, in_group(206, 32, 119, 17), L"円弧の端点");
+
+  // The dimension direction, in the preview's header: after the form's inputs in the tab
+  // order, before the buttons.
+  make.Label(L"寸法の方向", kDirectionLabel.left, kDirectionLabel.top);
+  make.DropDownList(ControlId::ComboBox6, kDirectionList, {L"軸角の方向", L"軸角と直交", L"自動"}, 0);
 
   controls.status = make.Make(L"STATIC", L"LabelM", SS_CENTER | SS_NOPREFIX, 0, kStatusItem, {1, 445, 492, 16});
 

@@ -12,7 +12,7 @@
 #include "app/win32/dialog_fonts.h"
 #include "app/win32/dpi_scaling.h"
 
-inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::CheckBox9) + 1;
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::ComboBox6) + 1;
 
 inline constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
 inline constexpr COLORREF kMemoBlue = RGB(187, 235, 244);
@@ -25,6 +25,9 @@ inline constexpr Place kPanel1 = {0, 0, 494, 462};
 inline constexpr Place kPanel2 = {0, 462, 494, 41};
 inline constexpr Place kPreviewHeader = {494, 0, 400, 32};
 inline constexpr Place kPreviewPicture = {494, 32, 400, 471};
+// In the header: the label 「寸法の方向」 (sized to its text) and the direction's list.
+inline constexpr Place kDirectionLabel = {502, 9, 0, 0};
+inline constexpr Place kDirectionList = {572, 4, 113, 24};
 
 // How a control takes its place when the window lays itself out.
 enum class PlaceKind {
@@ -43,10 +46,11 @@ struct PlacedControl {
 };
 
 struct DialogControls {
-  // ComboBox1 .. CheckBox9 by ControlId; for a radio group, its first button.
+  // ComboBox1 .. ComboBox6 by ControlId; for a radio group, its first button.
   std::array<HWND, kControlCount> by_id{};
   std::array<std::vector<HWND>, 3> radio_buttons;  // RadioGroup1 .. RadioGroup3, item by item
   HWND memo = nullptr;
+  HWND point_group = nullptr;  // GroupBox1, 「範囲選択時の取得する点」
   HWND status = nullptr;  // LabelM
   std::vector<PlacedControl> placed;  // every child window, in the order it was made
 };

@@ -35,7 +35,7 @@ struct CheckField {
 constexpr ListField kLists[] = {
     {ControlId::ComboBox1, &DialogValues::ComboBox1}, {ControlId::ComboBox2, &DialogValues::ComboBox2},
     {ControlId::ComboBox3, &DialogValues::ComboBox3}, {ControlId::ComboBox4, &DialogValues::ComboBox4},
-    {ControlId::ComboBox5, &DialogValues::ComboBox5},
+    {ControlId::ComboBox5, &DialogValues::ComboBox5}, {ControlId::ComboBox6, &DialogValues::ComboBox6},
 };
 constexpr TextField kEdits[] = {
     {ControlId::Edit1, &DialogValues::Edit1}, {ControlId::Edit2, &DialogValues::Edit2},
@@ -422,4 +422,12 @@ void DialogWindow::FocusControl(ControlId control) {
     }
   }
   SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+}
+
+void DialogWindow::SetPointKindsEnabled(bool enabled) {
+  EnableWindow(controls_.point_group, enabled ? TRUE : FALSE);
+  for (ControlId box : {ControlId::CheckBox5, ControlId::CheckBox6, ControlId::CheckBox7, ControlId::CheckBox8,
+                        ControlId::CheckBox9}) {
+    EnableWindow(Control(box), enabled ? TRUE : FALSE);
+  }
 }

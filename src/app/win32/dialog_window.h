@@ -41,6 +41,7 @@ class DialogWindow final : public DialogView {
   void Close() override;
   void ShowMessage(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override;
   void FocusControl(ControlId control) override;
+  void SetPointKindsEnabled(bool enabled) override;
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -306,17 +306,21 @@ void PreviewPane::DrawSelection() {
   ScenePainter painter(graphics, view_, static_cast<float>(Width(picture)), static_cast<float>(Height(picture)),
                        metrics_.picture, *font_);
   painter.Layer(selection_->selection, SelectionColours(), metrics_.picture.selection_stroke);
-  painter.HeightLineAndIndicatedPoints(*selection_);
+  painter.IndicatedPoints(*selection_);
 }
 
-void PreviewPane::DrawAnswer(HDC dc) {
-  if (content_.answer == nullptr || font_ == nullptr || !fitted_) return;
+// The height line in the direction the run measures in, which the drafter can change:
+// drawn with each picture, not kept in the selection's bitmap. Then the answer.
+void PreviewPane::DrawHeightLineAndAnswer(HDC dc) {
+  if (selection_ == nullptr || font_ == nullptr || !fitted_) return;
   const RECT picture = PictureArea();
   Gdiplus::Graphics graphics(dc);
   Smooth(graphics);
   graphics.SetClip(Gdiplus::Rect(picture.left, picture.top, Width(picture), Height(picture)));
   ScenePainter painter(graphics, view_, static_cast<float>(Width(picture)), static_cast<float>(Height(picture)),
                        metrics_.picture, *font_);
+  painter.HeightLine(*selection_, content_.height_angle.value_or(selection_->height_angle));
+  if (content_.answer == nullptr) return;
   painter.Layer(content_.answer->layer, content_.answer_out_of_date ? OutOfDateAnswerColours() : AnswerColours(),
                 metrics_.picture.answer_stroke);
 }
@@ -378,7 +382,7 @@ void PreviewPane::OnPaint() {
     const int dy = static_cast<int>(std::lround((view_.centre_y - selection_view_.centre_y) / view_.units_per_pixel));
     Fill(back_dc_, picture, kPictureBackground);
     BitBlt(back_dc_, dx, dy, Width(picture), Height(picture), selection_dc_, 0, 0, SRCCOPY);
-    DrawAnswer(back_dc_);
+    DrawHeightLineAndAnswer(back_dc_);
     DrawMessage(back_dc_, picture);
     DrawFootLine(back_dc_);
     BitBlt(dc, 0, 0, buffer_size_.cx, buffer_size_.cy, back_dc_, 0, 0, SRCCOPY);

@@ -82,7 +82,7 @@ class PreviewPane final : public PreviewView {
   // The back buffer and the selection's bitmap for the pane's present size.
   bool EnsureBuffers();
   void DrawSelection();
-  void DrawAnswer(HDC dc);
+  void DrawHeightLineAndAnswer(HDC dc);
   void DrawMessage(HDC dc, const RECT& picture);
   void DrawFootLine(HDC dc);
 

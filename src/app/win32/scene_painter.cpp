@@ -211,10 +211,10 @@ void ScenePainter::Text(const SceneText& text, const Gdiplus::Brush& brush) {
   graphics_.ResetTransform();
 }
 
-void ScenePainter::HeightLineAndIndicatedPoints(const Scene& scene) {
+void ScenePainter::HeightLine(const Scene& scene, double angle) {
   const Gdiplus::Color colour = FromHex(kIndicatedColour);
-  if (scene.has_height_line) {
-    const double a = scene.height_angle * kPi / 180;
+  if (scene.has_height_line && std::isfinite(angle)) {
+    const double a = angle * kPi / 180;
     const double x = view_.PixelX(scene.height_point.x, width_), y = view_.PixelY(scene.height_point.y, height_);
     const double length = 4 * (width_ + height_ + kReach);
     double x1 = x - length * std::cos(a), y1 = y + length * std::sin(a);
@@ -227,6 +227,10 @@ void ScenePainter::HeightLineAndIndicatedPoints(const Scene& scene) {
       graphics_.DrawLine(&pen, Float(x1, y1), Float(x2, y2));
     }
   }
+}
+
+void ScenePainter::IndicatedPoints(const Scene& scene) {
+  const Gdiplus::Color colour = FromHex(kIndicatedColour);
   Gdiplus::Pen ring(colour, sizes_.height_line_stroke);
   const Gdiplus::SolidBrush label(colour);
   const float r = sizes_.indicated_radius;

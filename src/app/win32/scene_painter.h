@@ -68,8 +68,11 @@ class ScenePainter {
                const PictureSizes& sizes, const PictureFont& font);
 
   void Layer(const SceneLayer& layer, const LayerColours& colours, float stroke);
-  // The height line (dashed, across the area) and the indicated points with their numbers.
-  void HeightLineAndIndicatedPoints(const Scene& scene);
+  // The height line, dashed, across the area: through the scene's height point at `angle`
+  // degrees (the direction the run measures in). Nothing when the scene has none.
+  void HeightLine(const Scene& scene, double angle);
+  // The indicated points with their numbers.
+  void IndicatedPoints(const Scene& scene);
 
  private:
   Gdiplus::PointF At(ScenePoint p) const;
