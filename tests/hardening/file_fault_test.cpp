@@ -17,6 +17,7 @@
 #include "exchange/model_dump.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
+#include "support/confirmable_values.h"
 #include "support/other_process.h"
 #include "support/paused_clock.h"
 #include "support/program_folder.h"
@@ -32,14 +33,6 @@ using enum FileStep;
 // it cannot be used and writing in place fails too.
 constexpr FileStep kFailedSaves[] = {kWrite, kFlush, kCreate | kOpenInPlace, kCreate | kWriteInPlace,
                                      kReplace | kWriteInPlace};
-
-DialogValues Confirmable() {
-  DialogValues values;
-  values.ComboBox3 = 0;
-  values.CheckBox5 = true;
-  values.CheckBox6 = true;
-  return values;
-}
 
 // What the run answers for the host's file, computed without any file.
 std::string ExpectedAnswer(const std::string& host_file, const DialogValues& values) {
@@ -60,7 +53,7 @@ std::string ExpectedAnswer(const std::string& host_file, const DialogValues& val
 // why, for the dialog to tell the drafter.
 TEST(FileFaults, TheAnswerIsWholeOrTheHostsFileStays) {
   const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
-  const std::string answer = ExpectedAnswer(host_file, Confirmable());
+  const std::string answer = ExpectedAnswer(host_file, ConfirmableValues());
   using enum SaveOutcome;
   struct Case {
     FileStep faults;
@@ -90,7 +83,7 @@ TEST(FileFaults, TheAnswerIsWholeOrTheHostsFileStays) {
     ConfirmedRun run{};
     {
       ScopedFileFault fault(c.faults);
-      run = RunAndSave(jg, Confirmable(), PointSource::kSelection, status, folder.Exchange());
+      run = RunAndSave(jg, ConfirmableValues(), PointSource::kSelection, status, folder.Exchange());
     }
     const std::string where = "faults " + std::to_string(static_cast<unsigned>(c.faults));
     ASSERT_EQ(run.outcome, DimRunOutcome::kDrawn) << where;
@@ -109,7 +102,7 @@ TEST(FileFaults, TheAnswerIsWholeOrTheHostsFileStays) {
 // saying that it is in use.
 TEST(FileFaults, AHeldExchangeFileIsWaitedForOrLeftAsTheHostWroteIt) {
   const std::string host_file = Bytes(kProgramData + u"two_lines_three_indicated.txt");
-  const std::string answer = ExpectedAnswer(host_file, Confirmable());
+  const std::string answer = ExpectedAnswer(host_file, ConfirmableValues());
   const struct {
     int attempts;
     SaveResult result;
@@ -129,7 +122,7 @@ TEST(FileFaults, AHeldExchangeFileIsWaitedForOrLeftAsTheHostWroteIt) {
     ConfirmedRun run{};
     {
       ScopedFileHold hold(kReplace | kOpen | kOpenInPlace, c.attempts);
-      run = RunAndSave(jg, Confirmable(), PointSource::kSelection, status, folder.Exchange());
+      run = RunAndSave(jg, ConfirmableValues(), PointSource::kSelection, status, folder.Exchange());
     }
     ASSERT_TRUE(run.answer.has_value());
     EXPECT_EQ(*run.answer, c.result) << c.attempts;
@@ -145,7 +138,7 @@ TEST(FileFaults, AHeldExchangeFileIsWaitedForOrLeftAsTheHostWroteIt) {
 TEST(FileFaults, TheDialogRemovesWhatAKilledRunLeft) {
   ProgramFolder folder("fault_killed_run");
   folder.PutExchange(u"two_lines_three_indicated.txt");
-  folder.PutSettings({10, 20, Confirmable()});
+  folder.PutSettings({10, 20, ConfirmableValues()});
   OtherProcess running;
   OtherProcess killed;
   killed.End();
@@ -182,7 +175,7 @@ TEST(FileFaults, ClosingAfterOkLeavesWholeFilesOnly) {
         "faults " + std::to_string(static_cast<unsigned>(faults)) + " call " + std::to_string(c.faulty_call);
     ProgramFolder folder("fault_close");
     ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
-    DialogSettings old_settings{10, 20, Confirmable()};
+    DialogSettings old_settings{10, 20, ConfirmableValues()};
     ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), old_settings)));
     const std::string old_settings_bytes = Bytes(folder.Settings());
 
@@ -225,7 +218,7 @@ TEST(FileFaults, AFailedSettingsSaveAfterTooFewPointsIsToldAfterTheRunsMessage) 
     FakeDialogView view;
     TForm1 form(view, folder.Exe(), PointSource::kSelection);
     form.FormShow();
-    view.values = Confirmable();
+    view.values = ConfirmableValues();
     form.Button1Click();
     {
       ScopedFileFault fault(faults);
@@ -257,7 +250,7 @@ TEST(FileFaults, AnExchangeFileThatCannotBeReadEndsTheProgramWithItsReason) {
     const std::string where = Utf16ToUtf8(c.reason);
     ProgramFolder folder("fault_read_exchange");
     ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
-    ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), {70, 80, Confirmable()})));
+    ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), {70, 80, ConfirmableValues()})));
     const std::string settings = Bytes(folder.Settings());
 
     FakeDialogView view;
@@ -299,7 +292,7 @@ TEST(FileFaults, ASettingsFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     const std::string where = Utf16ToUtf8(c.reason);
     ProgramFolder folder("fault_read_settings");
     ASSERT_TRUE(ReplaceFileContents(folder.Exchange(), host_file));
-    DialogValues saved = Confirmable();
+    DialogValues saved = ConfirmableValues();
     saved.Edit3 = u"mm";
     ASSERT_TRUE(Saved(SaveSettingsFile(folder.Settings(), {70, 80, saved})));
     const std::string settings = Bytes(folder.Settings());
@@ -319,7 +312,7 @@ TEST(FileFaults, ASettingsFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     EXPECT_TRUE(view.values == DialogValues{}) << where;
     EXPECT_EQ(view.calls.back(), "move 50 50") << where;
 
-    view.values = Confirmable();
+    view.values = ConfirmableValues();
     view.position = {30, 40};
     form.Button1Click();
     form.FormClose();

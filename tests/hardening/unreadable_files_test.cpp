@@ -16,6 +16,7 @@
 #include "exchange/jg_data.h"
 #include "exchange/model_dump.h"
 #include "platform/files.h"
+#include "support/confirmable_values.h"
 #include "support/program_folder.h"
 #include "util/utf.h"
 
@@ -42,14 +43,6 @@ constexpr std::u16string_view kExchangeNotRead = u"JWC_TEMP.TXT を読めませ�
 constexpr std::u16string_view kSettingsNotRead =
     u"設定ファイルを読めませんでした。既定の設定で開きます。今回の設定は保存されません。\n\n";
 constexpr std::u16string_view kNotAFile = u"ファイルではありません（パイプ、デバイス、フォルダなど）。";
-
-DialogValues Confirmable() {
-  DialogValues values;
-  values.ComboBox3 = 0;
-  values.CheckBox5 = true;
-  values.CheckBox6 = true;
-  return values;
-}
 
 // A file of that many bytes that takes no room on the disk (its bytes all 0).
 void PutSparse(const std::u16string& path, long long size) {
@@ -102,7 +95,7 @@ TEST(UnreadableFiles, ASettingsFileBeyondTheBoundIsToldAndNeverWrittenOver) {
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].text, std::u16string(kSettingsNotRead) +
                                        u"設定ファイルとしては大きすぎます（1 MiB を超えています）。\n" + folder.Settings());
-  view.values = Confirmable();
+  view.values = ConfirmableValues();
   form.Button1Click();
   form.FormClose();
   EXPECT_EQ(fs::file_size(fs::path(folder.Settings())), static_cast<std::uintmax_t>(kMostSettingsBytes + 1));
@@ -125,7 +118,7 @@ TEST(UnreadableFiles, APipeAsTheSettingsFileIsToldAndNeverWrittenTo) {
   ASSERT_TRUE(form.FormShow());
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].text, std::u16string(kSettingsNotRead) + std::u16string(kNotAFile) + u"\n" + folder.Settings());
-  view.values = Confirmable();
+  view.values = ConfirmableValues();
   form.Button1Click();
   form.FormClose();  // a write into the pipe would wait for a reader, or be refused
   EXPECT_EQ(view.messages.size(), 1u);
