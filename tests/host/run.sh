@@ -129,20 +129,77 @@ host_writes() {  # host_writes BATCH_FILE POINTS
 # up to 30 s for the batch file to end and keeps the file it leaves as the answer. The
 # batch file must still run while the dialog is open, and no ruvodim.exe of the install
 # may be left when it has ended.
+#
+# Now and then (a few runs in a hundred, on a busy machine) Wine's cmd ends the batch file
+# without ever starting the program: no ruvodim.exe process is seen, nothing is on the
+# console and the host's file stays as it was. Such a start is said ("RETRY") and made once
+# more. A program that was seen to start and ended without its dialog is a failure.
 run_batch() {  # run_batch BATCH_FILE KEY
-  local folder exe_path tenths=0
+  local folder exe_path started
   folder=$(dirname "$1")
   exe_path="$(windows_path "$folder")\\ruvodim.exe"
-  (cd "$work/elsewhere" && exec timeout -k 5 90 wine "$(windows_path "$1")" > "$case_dir/console.txt" 2>&1) &
-  local batch=$!
-  if ! probe wait-dialog 30000 > /dev/null; then
-    fail "the dialog did not appear; windows: $(probe list | tr '\n' ';')"
-  else
+  start_batch "$1" "$exe_path"
+  started=$?
+  if [ "$started" = 2 ]; then
+    echo "RETRY $case_name: the batch file ended without starting ruvodim.exe; it is started once more"
+    cp "$case_dir/host.txt" "$folder/JWC_TEMP.TXT"
+    start_batch "$1" "$exe_path"
+    started=$?
+  fi
+  if [ "$started" = 0 ]; then
     kill -0 "$batch" 2>/dev/null || fail "the batch file ended while the dialog was open: it did not wait for the program"
     probe key "$2"
+  else
+    fail "the dialog did not appear; windows: $(probe list | tr '\n' ';')$(program_seen_note)"
   fi
+  wait_batch_end
+  cp "$folder/JWC_TEMP.TXT" "$case_dir/answer.txt"
+  local processes
+  processes=$(ps -eo args=)  # taken first, so that the search below does not find itself
+  grep -qF -- "$exe_path" <<< "$processes" && fail "ruvodim.exe was still running after the batch file had ended"
+  cmp -s "$work/elsewhere/JWC_TEMP.TXT" "$work/stale.before" || fail "the exchange file of the current folder was changed"
+}
+
+# Starts the batch file (its process in $batch) with a watcher that marks, in the case's
+# folder, when the program's process is seen. Returns 0 once the dialog is up, 1 when it
+# did not come though the program was seen (or the batch file still runs), 2 when the batch
+# file ended and the program was never seen.
+start_batch() {  # start_batch BATCH_FILE EXE_PATH
+  rm -f "$case_dir/program-seen"
+  (cd "$work/elsewhere" && exec timeout -k 5 90 wine "$(windows_path "$1")" > "$case_dir/console.txt" 2>&1) &
+  batch=$!
+  (
+    while kill -0 "$batch" 2>/dev/null; do
+      if ps -eo args= | grep -v grep | grep -qF -- "$2"; then touch "$case_dir/program-seen"; exit 0; fi
+      sleep 0.05
+    done
+  ) &
+  local watcher=$!
+  if probe wait-dialog 30000 > /dev/null; then
+    kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null
+    return 0
+  fi
+  wait_batch_end quietly
+  kill "$watcher" 2>/dev/null
+  wait "$watcher" 2>/dev/null
+  if ! kill -0 "$batch" 2>/dev/null && [ ! -e "$case_dir/program-seen" ] && [ ! -s "$case_dir/console.txt" ] &&
+     cmp -s "$(dirname "$1")/JWC_TEMP.TXT" "$case_dir/host.txt"; then
+    return 2
+  fi
+  return 1
+}
+
+program_seen_note() {
+  if [ -e "$case_dir/program-seen" ]; then echo " (ruvodim.exe had started)"; else echo " (ruvodim.exe was not seen)"; fi
+}
+
+# Waits up to 30 s for the batch file to end; then it is killed, and said unless "quietly".
+wait_batch_end() {  # wait_batch_end [quietly]
+  local tenths=0
   while kill -0 "$batch" 2>/dev/null; do
     if [ $tenths -ge 300 ]; then
+      [ "${1:-}" = quietly ] && return
       fail "the batch file did not end"
       wineserver -k 2>/dev/null
       break
@@ -151,11 +208,6 @@ run_batch() {  # run_batch BATCH_FILE KEY
     tenths=$((tenths + 1))
   done
   wait "$batch" 2>/dev/null
-  cp "$folder/JWC_TEMP.TXT" "$case_dir/answer.txt"
-  local processes
-  processes=$(ps -eo args=)  # taken first, so that the search below does not find itself
-  grep -qF -- "$exe_path" <<< "$processes" && fail "ruvodim.exe was still running after the batch file had ended"
-  cmp -s "$work/elsewhere/JWC_TEMP.TXT" "$work/stale.before" || fail "the exchange file of the current folder was changed"
 }
 
 # What ruvodim-cli answers for the host's file with the install's settings.
