@@ -90,7 +90,7 @@ void TForm1::Button1Click() {
   }
   // Too few points, while a change here could give two: the dialog stays, and the drafter's
   // selection with it.
-  const std::optional<KeptOpen> open = JG != nullptr ? KeepOpenForTooFewPoints(*JG, values, source_) : std::nullopt;
+  const std::optional<KeptOpen> open = JG != nullptr ? KeepOpenForTooFewPointsAtOk(values) : std::nullopt;
   if (open) {
     view_.ShowMessage(open->message, kAppTitle, MessageIcon::kNone);
     view_.FocusControl(open->focus);
@@ -118,6 +118,14 @@ void TForm1::FormClose() {
   }
   OKflag = false;
   JG.reset();
+}
+
+// The preview has usually just counted the points for these very values: they are not
+// counted again.
+std::optional<KeptOpen> TForm1::KeepOpenForTooFewPointsAtOk(const DialogValues& values) const {
+  const std::optional<PointTally> shown = preview_ != nullptr ? preview_->PointsShownFor(values) : std::nullopt;
+  if (shown) return KeepOpenForTooFewPoints(*JG, values, source_, *shown);
+  return KeepOpenForTooFewPoints(*JG, values, source_);
 }
 
 std::optional<SaveResult> TForm1::RunGaibuProc() {

@@ -10,6 +10,7 @@
 
 #include "app/dialog_view.h"
 #include "app/preview_view.h"
+#include "app/too_few_points.h"
 #include "dimension/dimension_run.h"
 #include "exchange/jg_data.h"
 #include "platform/files.h"
@@ -61,6 +62,8 @@ class TForm1 {
  private:
   // How the answer was saved; nothing when there was nothing to save.
   std::optional<SaveResult> RunGaibuProc();
+  // KeepOpenForTooFewPoints on the points the preview counted, when it did for these values.
+  std::optional<KeptOpen> KeepOpenForTooFewPointsAtOk(const DialogValues& values) const;
   void OpenDatFile();
   SaveResult SaveDatFile();
   void ReportFailedSaves(const std::optional<SaveResult>& answer, const std::optional<SaveResult>& settings);

@@ -67,14 +67,20 @@ void PreviewController::ResultPosted() {
   }
   pane_.StopPreviewTimer(PreviewTimer::kBusy);
   Show(posted->result);
+  shown_points_ = ShownPoints{std::move(posted->values), posted->result.points};
+}
+
+std::optional<PointTally> PreviewController::PointsShownFor(const DialogValues& values) const {
+  if (!up_to_date_ || !shown_points_ || !(shown_points_->values == values)) return std::nullopt;
+  return shown_points_->points;
 }
 
 void PreviewController::Show(const PreviewResult& result) {
   PaneContent content;
   content.answer = result.answer;
   content.message = result.message;
-  content.foot_line = PreviewFootLine(source_, result.kept_points);
-  content.height_angle = result.height_angle;
+  content.foot_line = PreviewFootLine(source_, result.points ? std::optional<int>(result.points->kept) : std::nullopt);
+  if (result.points) content.height_angle = result.points->frame_angle;
   content.fit = !fitted_;
   fitted_ = true;
   up_to_date_ = true;
@@ -127,7 +133,7 @@ void PreviewController::Work() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (stopping_) return;
-      posted_ = Posted{job.generation, std::move(result)};
+      posted_ = Posted{job.generation, std::move(job.values), std::move(result)};
     }
     pane_.PostPreviewResult();
   }

@@ -45,6 +45,9 @@ class PreviewController {
   // Stops the worker and waits for it to end; nothing is shown afterwards. Safe to call
   // more than once.
   void Stop();
+  // The points counted for the picture on show, when it is the latest and was computed for
+  // exactly these values (OK need not count them again); nullopt otherwise.
+  std::optional<PointTally> PointsShownFor(const DialogValues& values) const;
 
  private:
   struct Job {
@@ -53,7 +56,12 @@ class PreviewController {
   };
   struct Posted {
     std::uint64_t generation = 0;
+    DialogValues values;  // what the result was computed for
     PreviewResult result;
+  };
+  struct ShownPoints {
+    DialogValues values;
+    std::optional<PointTally> points;
   };
 
   void Dispatch();
@@ -72,6 +80,7 @@ class PreviewController {
   bool fitted_ = false;
   bool up_to_date_ = false;  // the pane shows the latest generation
   PaneContent shown_;
+  std::optional<ShownPoints> shown_points_;  // of the picture on show
 
   // Shared with the worker, under mutex_.
   std::mutex mutex_;

@@ -20,14 +20,14 @@ class NoStatus final : public DimStatusSink {
 
 // The points OK's run would keep, for values OK refuses: measured as the run measures them,
 // since what they depend on (PointSettings) is none of the boxes OK checks.
-std::optional<int> CountKeptPoints(const TJGdata& jg, const DimSettings& settings, PointSource source,
-                                   MeasuredPoints& measured) {
+std::optional<PointTally> CountPoints(const TJGdata& jg, const DimSettings& settings, PointSource source,
+                                      MeasuredPoints& measured) {
   if (!measured.AreFor(PointSettingsOf(settings, source))) {
     NoStatus silent;
     MeasurePoints(jg, settings, source, silent, measured);
   }
   if (!measured.all_finite) return std::nullopt;
-  return measured.KeptCount();
+  return TallyOf(measured);
 }
 
 }  // namespace
@@ -39,15 +39,13 @@ PreviewResult ComputePreview(const TJGdata& jg, const DialogValues& values, Poin
   if (const std::optional<ValidationFailure> refusal = ValidateForOk(values, context)) {
     result.state = PreviewState::kRefused;
     result.message = refusal->message;
-    result.kept_points = CountKeptPoints(jg, settings, source, work.measured);
-    if (result.kept_points) result.height_angle = work.measured.values.frame.axis_angle;
+    result.points = CountPoints(jg, settings, source, work.measured);
     return result;
   }
   NoStatus silent;
   const DimRunOutcome outcome = LayOutDimensions(jg, settings, source, silent, work.measured, work.stack);
   if (work.measured.AreFor(PointSettingsOf(settings, source)) && work.measured.all_finite) {
-    result.kept_points = work.measured.KeptCount();
-    result.height_angle = work.measured.values.frame.axis_angle;
+    result.points = TallyOf(work.measured);
   }
   switch (outcome) {
     case DimRunOutcome::kDrawn: {

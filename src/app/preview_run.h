@@ -30,8 +30,9 @@ enum class PreviewState {
 struct PreviewResult {
   PreviewState state = PreviewState::kPicture;
   std::u16string message;          // empty for a picture
-  std::optional<int> kept_points;  // one per position along the dimension direction, when counted
-  std::optional<double> height_angle;  // the dimension direction the points were measured in, when counted
+  // The points the run keeps and the frame they were measured in, when they were counted
+  // and are finite.
+  std::optional<PointTally> points;
   std::shared_ptr<const PreviewAnswer> answer;  // kPicture only
 };
 
