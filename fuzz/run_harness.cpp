@@ -12,7 +12,6 @@
 #include "platform/text_file.h"
 #include "support/answer_check.h"
 #include "support/fresh_data.h"
-#include "support/silent_status.h"
 
 namespace {
 

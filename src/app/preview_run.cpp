@@ -13,17 +13,12 @@
 
 namespace {
 
-class NoStatus final : public DimStatusSink {
- public:
-  void ShowStatus(std::u16string_view) override {}
-};
-
 // The points OK's run would keep, for values OK refuses: measured as the run measures them,
 // since what they depend on (PointSettings) is none of the boxes OK checks.
 std::optional<PointTally> CountPoints(const TJGdata& jg, const DimSettings& settings, PointSource source,
                                       MeasuredPoints& measured) {
   if (!measured.AreFor(PointSettingsOf(settings, source))) {
-    NoStatus silent;
+    SilentStatus silent;
     MeasurePoints(jg, settings, source, silent, measured);
   }
   if (!measured.all_finite) return std::nullopt;
@@ -42,7 +37,7 @@ PreviewResult ComputePreview(const TJGdata& jg, const DialogValues& values, Poin
     result.points = CountPoints(jg, settings, source, work.measured);
     return result;
   }
-  NoStatus silent;
+  SilentStatus silent;
   const DimRunOutcome outcome = LayOutDimensions(jg, settings, source, silent, work.measured, work.stack);
   if (work.measured.AreFor(PointSettingsOf(settings, source)) && work.measured.all_finite) {
     result.points = TallyOf(work.measured);

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "util/int_range.h"
+
+// Sums of screen coordinates and sizes are taken in 64 bits and held in an int again: a
+// remembered position may be anything an int holds.
 
 namespace {
-
-// Sums of screen coordinates and sizes are taken in 64 bits: a remembered position may be
-// anything an int holds.
-int HeldInInt(std::int64_t value) {
-  constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
-  constexpr std::int64_t kHighest = (std::numeric_limits<int>::max)();
-  return static_cast<int>(std::clamp(value, kLowest, kHighest));
-}
 
 // The start of a span of `length` moved the least so that the span lies in [low, high);
 // at `low` when it is longer than that.

@@ -60,6 +60,12 @@ class DimStatusSink {
   virtual void ShowStatus(std::u16string_view text) = 0;
 };
 
+// For runs that nobody watches: the preview's, OK's count of the points, the command line's.
+class SilentStatus final : public DimStatusSink {
+ public:
+  void ShowStatus(std::u16string_view) override {}
+};
+
 enum class DimRunOutcome {
   kDrawn,         // the dimensions are in the output buffer, ready to be saved
   kTooFewPoints,  // fewer than two points: nothing written, nothing to save

@@ -33,11 +33,6 @@ bool CollectInFrame(const TJGdata& jg, PointSource source, const DimSettings& se
 // How far x lies outside [low, high]: 0 inside.
 double DistanceOutside(double x, double low, double high) { return std::max({low - x, x - high, 0.0}); }
 
-class NoStatus final : public DimStatusSink {
- public:
-  void ShowStatus(std::u16string_view) override {}
-};
-
 }  // namespace
 
 bool PointSettings::operator==(const PointSettings& other) const {
@@ -90,7 +85,7 @@ void MeasurePoints(const TJGdata& jg, const DimSettings& settings, PointSource s
 }
 
 PointTally TallyPoints(const TJGdata& jg, const DimSettings& settings, PointSource source) {
-  NoStatus status;
+  SilentStatus status;
   MeasuredPoints measured;
   MeasurePoints(jg, settings, source, status, measured);
   return TallyOf(measured);

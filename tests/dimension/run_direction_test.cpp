@@ -12,7 +12,6 @@
 #include "dimension/run_points.h"
 #include "dimension/run_frame.h"
 #include "exchange/jg_data.h"
-#include "support/silent_status.h"
 #include "support/test_files.h"
 #include "util/geometry.h"
 #include "util/utf.h"

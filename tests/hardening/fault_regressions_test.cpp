@@ -9,7 +9,6 @@
 #include "exchange/jg_data.h"
 #include "platform/text_file.h"
 #include "support/answer_check.h"
-#include "support/silent_status.h"
 #include "util/utf.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "app/run_and_save.h"
 #include "app/settings_capture.h"
 #include "app/settings_file.h"
+#include "dimension/dimension_run.h"
 #include "exchange/model_dump.h"
 #include "platform/file_fault.h"
 #include "platform/files.h"
@@ -22,7 +23,6 @@
 #include "support/paused_clock.h"
 #include "support/program_folder.h"
 #include "support/save_result.h"
-#include "support/silent_status.h"
 #include "util/utf.h"
 
 namespace {

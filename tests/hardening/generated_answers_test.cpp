@@ -12,7 +12,6 @@
 #include "exchange/jg_data.h"
 #include "generated_input.h"
 #include "support/answer_check.h"
-#include "support/silent_status.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "app/settings_capture.h"
 #include "dimension/dim_output.h"
+#include "dimension/dimension_run.h"
 #include "dimension/run_points.h"
 #include "exchange/jg_data.h"
 #include "generated_input.h"
 #include "support/scene_compare.h"
-#include "support/silent_status.h"
 
 TEST(GeneratedScenes, TheStackDrawsAsItsAnswerReadBack) {
   int drawn = 0;

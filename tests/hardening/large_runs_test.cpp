@@ -9,7 +9,6 @@
 #include "dimension/dimension_run.h"
 #include "exchange/jg_data.h"
 #include "support/answer_check.h"
-#include "support/silent_status.h"
 
 namespace {
 

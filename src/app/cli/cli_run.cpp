@@ -34,11 +34,6 @@ struct RunOptions {
   DialogOptions dialog;
 };
 
-class SilentStatus : public DimStatusSink {
- public:
-  void ShowStatus(std::u16string_view) override {}
-};
-
 // Arguments not understood, or an input they name that cannot be read (no usage then: the
 // arguments were right).
 struct ArgsProblem {

@@ -16,7 +16,8 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
+
+#include "util/int_range.h"
 
 // Left, top, width and height: in the form's 96-DPI pixels, or, once scaled, in the
 // window's pixels.
@@ -57,18 +58,12 @@ class DpiScaling {
   constexpr int Unscale(int pixels) const { return Ratio(pixels, kFormDpi, dpi_); }
 
  private:
-  static constexpr int Sum(int a, int b) { return Held(std::int64_t{a} + b); }
-
-  static constexpr int Held(std::int64_t value) {
-    constexpr std::int64_t kLowest = (std::numeric_limits<int>::min)();
-    constexpr std::int64_t kHighest = (std::numeric_limits<int>::max)();
-    return static_cast<int>(value < kLowest ? kLowest : value > kHighest ? kHighest : value);
-  }
+  static constexpr int Sum(int a, int b) { return HeldInInt(std::int64_t{a} + b); }
 
   static constexpr int Ratio(int value, int multiplier, int divisor) {
     const std::int64_t product = std::int64_t{value} * multiplier;
     const std::int64_t half = divisor / 2;
-    return Held((product >= 0 ? product + half : product - half) / divisor);
+    return HeldInInt((product >= 0 ? product + half : product - half) / divisor);
   }
 
   int dpi_;
