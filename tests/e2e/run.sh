@@ -353,6 +353,25 @@ case_too_few_points() {
   expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
 }
 
+# After OK's message: the program still runs, and neither file is touched.
+expect_kept_open() {
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
+}
+
+# Space ticks the focused first point box and OK then draws what the command line draws,
+# and saves the settings with the box ticked.
+tick_the_first_point_box_and_confirm() {
+  probe key Space
+  [ "$(probe wait-value CheckBox5 1 3000)" = 1 ] || fail "Space did not tick the first point box"
+  probe key Return
+  wait_program_end
+  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
+  cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the exchange file was not answered"
+  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+}
+
 # ---- A range selection with only 点・点マーカの配置点 ticked and one point marker among
 # walls: OK keeps the dialog open, says how many points came and what to change, and moves
 # the focus to the first point box; neither file is touched. Ticking it with Space, OK
@@ -369,16 +388,8 @@ case_one_marker_keeps_the_dialog_open() {
 寸法線を作図するには計測点が２つ以上必要です。
 「範囲選択時の取得する点」で計測する点を増やして下さい。"
   [ "$(probe wait-focus CheckBox5 3000)" = "CheckBox5" ] || fail "the focus is not on the first point box"
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
-  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
-  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
-  probe key Space
-  [ "$(probe wait-value CheckBox5 1 3000)" = 1 ] || fail "Space did not tick the first point box"
-  probe key Return
-  wait_program_end
-  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
-  cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the exchange file was not answered"
-  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+  expect_kept_open
+  tick_the_first_point_box_and_confirm
 }
 
 # ---- A range selection with no kind of point ticked (a settings file that says so, as a
@@ -398,16 +409,8 @@ case_no_point_kind() {
   expect_message none "範囲選択時の取得する点を指定して下さい"
   [ "$(probe wait-focus CheckBox5 3000)" = "CheckBox5" ] || fail "the focus is not on the first point box"
   [ "$(probe value CheckBox5)" = 0 ] || fail "the first point box changed after the message"
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
-  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
-  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
-  probe key Space
-  [ "$(probe wait-value CheckBox5 1 3000)" = 1 ] || fail "Space did not tick the first point box"
-  probe key Return
-  wait_program_end
-  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/expected.answer" "the answer"
-  cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" && fail "the exchange file was not answered"
-  expect_same "$case_dir/ruvodim.dat" "$case_dir/expected.settings" "the settings file"
+  expect_kept_open
+  tick_the_first_point_box_and_confirm
 }
 
 # The group of point boxes is greyed out then; in a range selection it takes input.
@@ -990,9 +993,7 @@ case_direction_automatic() {
   probe key Return
   expect_message none "$said"
   [ "$(probe wait-focus ComboBox6 3000)" = "ComboBox6" ] || fail "the focus is not on the direction"
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the message"
-  expect_same "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before" "the exchange file after the message"
-  expect_same "$case_dir/ruvodim.dat" "$case_dir/settings.before" "the settings file after the message"
+  expect_kept_open
   probe key End
   [ "$(probe wait-value ComboBox6 2 3000)" = 2 ] || fail "End did not choose 自動"
   look=$(settled_pane) || fail "the pane did not settle for 自動"
