@@ -42,27 +42,58 @@ started=$SECONDS
 screen_dpi=""
 use_screen_dpi() {  # use_screen_dpi DPI: Wine's screen at DPI, its desktop up
   [ "$screen_dpi" = "$1" ] && return
-  if [ -n "$screen_dpi" ]; then
-    local program
-    for program in "$probe_session" "$desktop_holder"; do
-      [ -n "$program" ] && kill "$program" 2>/dev/null
-      [ -n "$program" ] && wait "$program" 2>/dev/null
-    done
-    wineserver -k 2>/dev/null || true
-  fi
+  [ -n "$screen_dpi" ] && stop_wine
   use_wine_desktop "$work/prefix" "$1"
+  screen_dpi=$1
+  # Now and then, just after Wine's server was restarted, its desktop never comes up (the
+  # screen stays black and no program gets a window): Wine is then started once more, and
+  # the output says so.
+  if ! start_desktop_holder; then
+    echo "RESTART: Wine's desktop did not come up at $1 DPI; Wine is started again"
+    restart_wine
+  fi
+  point_at_the_desktop
+}
+
+# Wine's server and desktop started anew at the same DPI, the probe's session too when there
+# was one.
+restart_wine() {
+  stop_wine
+  wineserver -w 2>/dev/null || true
+  wineserver -p 60
+  start_desktop_holder || echo "Wine's desktop did not come up at $screen_dpi DPI"
+  point_at_the_desktop
+  if [ -n "$probe_session" ]; then
+    probe_session=""
+    start_probe_session
+  fi
+}
+
+# The probe's session and the desktop's holder ended, then Wine's server.
+stop_wine() {
+  local program
+  for program in "$probe_session" "$desktop_holder"; do
+    [ -n "$program" ] && kill "$program" 2>/dev/null
+    [ -n "$program" ] && wait "$program" 2>/dev/null
+  done
+  wineserver -k 2>/dev/null || true
+}
+
+# Wine moves the pointer (for the probe's clicks) only once it has seen it over one of its
+# windows: once the desktop is up, the pointer is moved onto it, where it starts on a
+# screen of 1024 x 768.
+point_at_the_desktop() { xdotool mousemove 500 380 mousemove 512 384; }
+
+# Starts the tiny window that keeps the desktop up; false when the desktop is not up 10 s later.
+start_desktop_holder() {
   timeout 600 wine "$probe_exe" hold &
   desktop_holder=$!
-  screen_dpi=$1
-  # Wine moves the pointer (for the probe's clicks) only once it has seen it over one of its
-  # windows: once the desktop is up, the pointer is moved onto it, where it starts on a
-  # screen of 1024 x 768.
   local tenths
   for ((tenths = 0; tenths < 100; tenths++)); do
-    xwininfo -root -tree 2>/dev/null | grep -q 'Wine desktop' && break
+    xwininfo -root -tree 2>/dev/null | grep -q 'Wine desktop' && return 0
     sleep 0.1
   done
-  xdotool mousemove 500 380 mousemove 512 384
+  return 1
 }
 probe_session=""
 use_screen_dpi 96
@@ -162,15 +193,34 @@ keep_originals() {
   if [ -f "$case_dir/ruvodim.dat" ]; then cp "$case_dir/ruvodim.dat" "$case_dir/settings.before"; fi
 }
 
-# Starts the dialog from another folder than its own and waits until it is up.
+# Starts the dialog from another folder than its own and waits until it is up. When no
+# window at all is on Wine's desktop, not even the probe's own that keeps it up, Wine's
+# desktop is gone: Wine is started again and the program once more, said by a line
+# "RESTART" (the host's file untouched). A dialog that does not come beside other windows
+# is a failure.
 start_dialog() {
+  start_program_in_wine "$@"
+  dialog_place=$(probe wait-dialog 30000) && return 0
+  local windows
+  windows=$(probe list | tr '\n' ';')
+  if [ -z "$windows" ] && { [ ! -f "$case_dir/exchange.before" ] || cmp -s "$case_dir/JWC_TEMP.TXT" "$case_dir/exchange.before"; }; then
+    echo "RESTART $case_name: no window at all on Wine's desktop; Wine is started again, and the program"
+    import -window root "$case_dir/no-desktop.png"
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    restart_wine
+    start_program_in_wine "$@"
+    dialog_place=$(probe wait-dialog 30000) && return 0
+    windows=$(probe list | tr '\n' ';')
+  fi
+  fail "the dialog did not appear; windows: $windows"
+  import -window root "$case_dir/no-dialog.png"
+  return 1
+}
+
+start_program_in_wine() {
   (cd / && exec timeout -k 5 90 wine "$case_dir/ruvodim.exe" "$@") &
   program_pid=$!
-  if ! dialog_place=$(probe wait-dialog 30000); then
-    fail "the dialog did not appear; windows: $(probe list | tr '\n' ';')"
-    import -window root "$case_dir/no-dialog.png"
-    return 1
-  fi
 }
 
 # Waits up to 30 s for the program to end, and kills it when it does not.
